@@ -1,0 +1,45 @@
+#pragma once
+// Key-value preferences (int, float, string) kept in one file in the per-user data folder.
+// Writes are atomic; a dirty store is saved at the end of the frame where it changed, when the
+// app pauses and when it quits. A corrupt file yields defaults and is kept aside.
+#include <filesystem>
+#include <map>
+#include <string>
+#include <variant>
+
+namespace engine {
+
+class Preferences {
+public:
+    // The process-wide store, backed by PersistentDataDir()/prefs.json unless Open() chose a file.
+    static Preferences& Instance();
+
+    // Points the store at a file and loads it (tests use their own temporary files).
+    void Open(std::filesystem::path file);
+
+    int GetInt(const std::string& key, int defaultValue = 0) const;
+    float GetFloat(const std::string& key, float defaultValue = 0.0f) const;
+    std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
+    void SetInt(const std::string& key, int value);
+    void SetFloat(const std::string& key, float value);
+    void SetString(const std::string& key, const std::string& value);
+    bool HasKey(const std::string& key) const;
+    void DeleteKey(const std::string& key);
+    void DeleteAll();
+
+    // Writes now if anything changed since the last write; false on a write error (logged).
+    bool Save();
+    bool IsDirty() const { return dirty_; }
+
+private:
+    using Value = std::variant<int, float, std::string>;
+    void EnsureLoaded() const;
+    void Load() const;
+
+    std::filesystem::path file_;
+    mutable bool loaded_ = false;
+    mutable std::map<std::string, Value> values_;
+    bool dirty_ = false;
+};
+
+}  // namespace engine
