@@ -1,6 +1,6 @@
 # Sourced by ./run and ./test: makes sure the Debian packages the build needs are present.
 PURRLOT_PACKAGES=(
-    cmake g++ make pkg-config git
+    cmake g++ make pkg-config git python3
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
     libsqlite3-dev libcgif-dev libgif-dev libfmt-dev nlohmann-json3-dev
     libgtest-dev libgmock-dev libbenchmark-dev fonts-noto-cjk
