@@ -4,13 +4,20 @@
 // app pauses and when it quits. A corrupt file yields defaults and is kept aside.
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <string>
 #include <variant>
 
 namespace engine {
 
+// A value stored under one type reads as the default through the other typed getters.
 class Preferences {
-public:
+  public:
+    Preferences() = default;
+    ~Preferences();  // saves a dirty store
+    Preferences(const Preferences&) = delete;
+    Preferences& operator=(const Preferences&) = delete;
+
     // The process-wide store, backed by PersistentDataDir()/prefs.json unless Open() chose a file.
     static Preferences& Instance();
 
@@ -31,15 +38,19 @@ public:
     bool Save();
     bool IsDirty() const { return dirty_; }
 
-private:
+  private:
     using Value = std::variant<int, float, std::string>;
     void EnsureLoaded() const;
     void Load() const;
+    bool SaveLocked();
+
+    mutable std::mutex mutex_;
 
     std::filesystem::path file_;
     mutable bool loaded_ = false;
     mutable std::map<std::string, Value> values_;
     bool dirty_ = false;
+    bool lastSaveFailed_ = false;  // log a failing disk once, not every frame
 };
 
 }  // namespace engine
