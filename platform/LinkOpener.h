@@ -1,0 +1,32 @@
+#pragma once
+// Opens a web link outside the game (the system browser).
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// Only web and mail links leave the game; anything else (file:, javascript:, a bare word, text
+// with control characters) is refused.
+bool IsOpenableLink(std::string_view url);
+
+class LinkOpener {
+  public:
+    virtual ~LinkOpener() = default;
+    // False when the link is refused or the browser could not be started.
+    virtual bool Open(const std::string& url) = 0;
+};
+
+// Desktop: starts `program` (xdg-open by default) with the link as its one argument, directly
+// through fork/exec — never through a shell, so nothing in the link is interpreted. The browser
+// runs detached; the game does not wait for it.
+class DesktopLinkOpener final : public LinkOpener {
+  public:
+    explicit DesktopLinkOpener(std::string program = "xdg-open");
+    bool Open(const std::string& url) override;
+
+  private:
+    std::string program_;
+};
+
+}  // namespace platform

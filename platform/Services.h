@@ -1,0 +1,72 @@
+#pragma once
+// The one place the game reaches device services through. Each service is created on first use
+// with its desktop implementation and the desktop options; tests replace any of them with fakes
+// (Set*) and put everything back with Reset().
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/AdvertisingSdk.h"
+#include "platform/ConsentService.h"
+#include "platform/LinkOpener.h"
+#include "platform/MainThreadQueue.h"
+#include "platform/QuitHelper.h"
+#include "platform/SafeAreaService.h"
+#include "platform/SystemLocale.h"
+
+namespace platform {
+
+// Command-line switches of the desktop services.
+struct DesktopOptions {
+    std::optional<std::string> locale;  // --locale TAG
+    SafeInsets safeInsets;              // --safe-area L,T,R,B
+    std::optional<bool> consent;        // --consent granted|denied
+    bool showFps = false;               // --fps
+
+    // Takes the switches it knows out of `args` (the program name excluded) and leaves the rest.
+    // False with *error set on a known switch with a bad or missing value.
+    bool Parse(std::vector<std::string>& args, std::string* error = nullptr);
+    static std::string_view Usage();
+};
+
+class Services {
+  public:
+    static Services& Get();
+
+    void Configure(DesktopOptions options);
+    const DesktopOptions& Options() const { return options_; }
+
+    MainThreadQueue& MainThread() { return queue_; }
+    SystemLocale& Locale();
+    SafeAreaService& SafeArea();
+    LinkOpener& Links();
+    QuitHelper& Quit();
+    ConsentService& Consent();
+    AdvertisingSdk& Ads();
+    // The desktop consent service when it is the one in use (the game installs its form there).
+    DesktopConsentService* DesktopConsent();
+
+    void SetLocale(std::unique_ptr<SystemLocale> s) { locale_ = std::move(s); }
+    void SetSafeArea(std::unique_ptr<SafeAreaService> s) { safeArea_ = std::move(s); }
+    void SetLinks(std::unique_ptr<LinkOpener> s) { links_ = std::move(s); }
+    void SetQuit(std::unique_ptr<QuitHelper> s) { quit_ = std::move(s); }
+    void SetConsent(std::unique_ptr<ConsentService> s) { consent_ = std::move(s); }
+    void SetAds(std::unique_ptr<AdvertisingSdk> s) { ads_ = std::move(s); }
+
+    // Drops every service and pending callback; the next use creates desktop ones again.
+    void Reset();
+
+  private:
+    DesktopOptions options_;
+    MainThreadQueue queue_;
+    std::unique_ptr<SystemLocale> locale_;
+    std::unique_ptr<SafeAreaService> safeArea_;
+    std::unique_ptr<LinkOpener> links_;
+    std::unique_ptr<QuitHelper> quit_;
+    std::unique_ptr<ConsentService> consent_;
+    std::unique_ptr<AdvertisingSdk> ads_;
+};
+
+}  // namespace platform
