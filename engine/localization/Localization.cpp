@@ -1,0 +1,239 @@
+#include "engine/localization/Localization.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cctype>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+
+namespace engine {
+
+namespace {
+std::string& LocaleOverride() {
+    static std::string value;
+    return value;
+}
+
+std::string Lower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+}  // namespace
+
+Localization& Localization::Instance() {
+    static Localization instance;
+    return instance;
+}
+
+bool Localization::LoadAsset(std::string_view assetName) {
+    auto text = Paths::ReadTextAsset(assetName);
+    if (!text) {
+        log::Errorf("Localization: table \"{}\" not found", assetName);
+        return false;
+    }
+    std::string error;
+    if (!LoadJson(*text, &error)) {
+        log::Errorf("Localization: table \"{}\" is broken: {}", assetName, error);
+        return false;
+    }
+    return true;
+}
+
+bool Localization::LoadJson(std::string_view json, std::string* error) {
+    auto fail = [&](std::string message) {
+        if (error) *error = std::move(message);
+        return false;
+    };
+    nlohmann::json doc = nlohmann::json::parse(json, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) return fail("not a JSON object");
+    auto langs = doc.find("languages");
+    if (langs == doc.end() || !langs->is_array() || langs->empty())
+        return fail("\"languages\" must be a non-empty array");
+    std::vector<std::string> languages;
+    for (const auto& l : *langs) {
+        if (!l.is_string()) return fail("\"languages\" must hold strings");
+        languages.push_back(l.get<std::string>());
+    }
+    auto ents = doc.find("entries");
+    if (ents == doc.end() || !ents->is_object()) return fail("\"entries\" must be an object");
+    decltype(entries_) entries;
+    for (const auto& [key, row] : ents->items()) {
+        if (!row.is_object()) return fail(fmt::format("entry \"{}\" is not an object", key));
+        auto& out = entries[key];
+        for (const auto& [lang, text] : row.items()) {
+            // A non-string cell is skipped: the row then falls back like a missing cell.
+            if (text.is_string()) out[lang] = text.get<std::string>();
+        }
+    }
+    languages_ = std::move(languages);
+    entries_ = std::move(entries);
+    reportedMissing_.clear();
+    NotifyChanged();
+    return true;
+}
+
+void Localization::SetLanguage(const std::string& name) {
+    language_ = name;
+    if (IsLoaded() && !HasLanguage(name) && reportedMissing_.insert("lang:" + name).second) {
+        log::Errorf("Localization: unknown language \"{}\", using \"{}\"", name, languages_[0]);
+    }
+    NotifyChanged();
+}
+
+const std::string& Localization::EffectiveLanguage() const {
+    static const std::string empty;
+    if (languages_.empty()) return language_.empty() ? empty : language_;
+    return HasLanguage(language_) ? language_ : languages_[0];
+}
+
+bool Localization::HasLanguage(std::string_view name) const {
+    return std::find(languages_.begin(), languages_.end(), name) != languages_.end();
+}
+
+bool Localization::HasKey(std::string_view key) const {
+    return entries_.find(key) != entries_.end();
+}
+
+std::string Localization::Get(std::string_view key) const {
+    return GetIn(key, EffectiveLanguage());
+}
+
+std::string Localization::Get(std::string_view key, const std::vector<std::string>& args) const {
+    return FormatArgs(Get(key), args);
+}
+
+std::string Localization::GetIn(std::string_view key, std::string_view language) const {
+    auto row = entries_.find(key);
+    if (row == entries_.end()) {
+        if (reportedMissing_.insert("key:" + std::string(key)).second)
+            log::Errorf("Localization: unknown key \"{}\"", key);
+        return std::string(key);
+    }
+    auto cell = row->second.find(language);
+    if (cell != row->second.end()) return cell->second;
+    if (!languages_.empty()) {
+        cell = row->second.find(languages_[0]);
+        if (cell != row->second.end()) return cell->second;
+    }
+    return std::string(key);
+}
+
+Localization::ListenerId Localization::AddChangeListener(std::function<void()> listener) {
+    listeners_.emplace_back(nextListener_, std::move(listener));
+    return nextListener_++;
+}
+
+void Localization::RemoveChangeListener(ListenerId id) {
+    std::erase_if(listeners_, [id](const auto& l) { return l.first == id; });
+}
+
+void Localization::NotifyChanged() {
+    // A listener may add or remove listeners: walk a snapshot of the ids, skip removed ones.
+    std::vector<ListenerId> ids;
+    for (const auto& l : listeners_) ids.push_back(l.first);
+    for (ListenerId id : ids) {
+        auto it = std::find_if(listeners_.begin(), listeners_.end(),
+                               [id](const auto& l) { return l.first == id; });
+        if (it == listeners_.end()) continue;
+        auto fn = it->second;  // a copy: the listener may remove itself
+        fn();
+    }
+}
+
+std::string Localization::FormatArgs(std::string_view text, const std::vector<std::string>& args) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        if (text[i] == '{') {
+            size_t j = i + 1;
+            size_t index = 0;
+            bool digits = false;
+            while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j])) &&
+                   j - i < 6) {
+                index = index * 10 + static_cast<size_t>(text[j] - '0');
+                digits = true;
+                ++j;
+            }
+            if (digits && j < text.size() && text[j] == '}' && index < args.size()) {
+                out += args[index];
+                i = j + 1;
+                continue;
+            }
+        }
+        out += text[i++];
+    }
+    return out;
+}
+
+std::string Localization::SystemLocale() {
+    if (!LocaleOverride().empty()) return LocaleOverride();
+    std::string result;
+    if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+        if (locales[0].language) {
+            result = locales[0].language;
+            if (locales[0].country) result += std::string("-") + locales[0].country;
+        }
+        SDL_free(locales);
+    }
+    return result.empty() ? "en" : result;
+}
+
+void Localization::SetSystemLocaleOverride(std::string locale) {
+    LocaleOverride() = std::move(locale);
+}
+
+std::string Localization::SystemLanguage() {
+    return LanguageOfLocale(SystemLocale());
+}
+
+std::string Localization::LanguageOfLocale(std::string_view locale) {
+    // "zh_Hant_TW.UTF-8" and "zh-Hant-TW" alike: split at '-', '_', '.' and '@'.
+    std::vector<std::string> parts;
+    std::string cur;
+    for (char c : locale) {
+        if (c == '-' || c == '_' || c == '.' || c == '@') {
+            parts.push_back(Lower(cur));
+            cur.clear();
+            if (c == '.' || c == '@') break;
+        } else {
+            cur += c;
+        }
+    }
+    if (!cur.empty()) parts.push_back(Lower(cur));
+    if (parts.empty() || parts[0].empty()) return "Unknown";
+    const std::string& lang = parts[0];
+    if (lang == "zh") {
+        for (size_t i = 1; i < parts.size(); ++i) {
+            const std::string& p = parts[i];
+            if (p == "hant" || p == "tw" || p == "hk" || p == "mo") return "ChineseTraditional";
+            if (p == "hans" || p == "cn" || p == "sg") return "ChineseSimplified";
+        }
+        return "Chinese";
+    }
+    static const std::pair<const char*, const char*> kNames[] = {
+        {"en", "English"},   {"ja", "Japanese"},   {"ko", "Korean"},    {"pt", "Portuguese"},
+        {"ru", "Russian"},   {"es", "Spanish"},    {"fr", "French"},    {"de", "German"},
+        {"it", "Italian"},   {"nl", "Dutch"},      {"pl", "Polish"},    {"tr", "Turkish"},
+        {"uk", "Ukrainian"}, {"vi", "Vietnamese"}, {"th", "Thai"},      {"id", "Indonesian"},
+        {"ar", "Arabic"},    {"he", "Hebrew"},     {"sv", "Swedish"},   {"fi", "Finnish"},
+        {"da", "Danish"},    {"nb", "Norwegian"},  {"no", "Norwegian"}, {"cs", "Czech"},
+        {"el", "Greek"},     {"hu", "Hungarian"},  {"ro", "Romanian"},  {"c", "English"},
+    };
+    for (const auto& [code, name] : kNames)
+        if (lang == code) return name;
+    return "Unknown";
+}
+
+void Localization::Reset() {
+    languages_.clear();
+    entries_.clear();
+    language_.clear();
+    reportedMissing_.clear();
+    listeners_.clear();
+}
+
+}  // namespace engine
