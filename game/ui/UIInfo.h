@@ -1,0 +1,48 @@
+#pragma once
+// Process-wide layout metrics of the screens, the movement distances of the dress-up screen and
+// the end flags of its three movers. Filled by the two screen controllers; never reset.
+namespace game {
+
+class UIInfo {
+  public:
+    UIInfo() = delete;
+
+    static constexpr int ITEM_COLUMN_COUNT = 7;
+    static constexpr int SPACING = 20;
+    static constexpr int PADDING = 20;
+
+    static inline float resolutionX = 0;
+    static inline float resolutionY = 0;
+    static inline float canvasResizeScaleX = 0;
+    static inline float canvasResizeScaleY = 0;
+    static inline float sceneResizeScaleX = 0;
+    static inline float sceneResizeScaleY = 0;
+    static inline float canvasWidth = 0;
+    static inline float canvasHeight = 0;
+    static inline float catMoveY = 0;
+    static inline float bottomMoveY = 0;
+    static inline float trashMoveY = 0;
+    static inline float worldSpaceCanvasScale = 0;
+    static inline float bottomOpenSpeed = 3;
+    static inline bool isBottomOpen = true;
+    static inline bool isEndCatAnim = true;
+    static inline bool isEndBottomAnim = true;
+    static inline bool isEndTrashAnim = true;
+
+    // The intro screen's metrics from its canvas: reference resolution, canvas size and the
+    // canvas's local x scale. A zero reference or height leaves the derived scales at 0 instead
+    // of dividing by zero.
+    static void SetCanvasMetrics(float referenceX, float referenceY, float width, float height,
+                                 float localScaleX);
+
+    // World units a panel movement covers in a frame of `deltaSeconds`.
+    static float GetCanvasSpeed(float speed, float deltaSeconds);
+    // The same for the frame being played now.
+    static float GetCanvasSpeed(float speed);
+    static float GetItemScrollChildWidth();
+    static float GetKindScrollHeight();
+    static float GetItemScrollHeight();
+    static float GetSelectScrollWidth() { return canvasWidth; }
+};
+
+}  // namespace game
