@@ -27,8 +27,15 @@ struct RectF {
 struct PixelImage {
     int width = 0, height = 0;
     std::vector<std::uint8_t> rgba;
-    std::uint32_t At(int x, int y) const;  // 0xRRGGBBAA
+    std::uint32_t At(int x, int y) const;            // 0xRRGGBBAA; 0 outside the picture
+    void Set(int x, int y, std::uint32_t rrggbbaa);  // ignored outside the picture
+    bool Empty() const { return width <= 0 || height <= 0; }
+    // Sets every alpha to 255 (screenshots are read back as opaque RGB).
+    void MakeOpaque();
+    static PixelImage Filled(int width, int height, std::uint32_t rrggbbaa);
 };
+
+enum class BlendMode { Alpha, Additive, None };
 
 class Texture;  // backend-owned picture; shared by sprites that use it
 using TextureHandle = std::shared_ptr<Texture>;
@@ -42,15 +49,16 @@ struct DrawQuad {
     float angleDeg = 0;
     float pivotX = 0, pivotY = 0;
     bool flipX = false, flipY = false;
-    Color color;        // modulation and alpha
+    Color color;            // modulation and alpha
     std::string debugName;  // the sprite's name or object path, for the recording backend
+    BlendMode blend = BlendMode::Alpha;
 };
 
 class RenderTarget;  // an off-screen picture drawn into; read back with ReadPixels
 using RenderTargetHandle = std::shared_ptr<RenderTarget>;
 
 class RenderBackend {
-public:
+  public:
     virtual ~RenderBackend() = default;
 
     virtual TextureHandle CreateTexture(const PixelImage& image) = 0;

@@ -1,0 +1,168 @@
+#include "engine/render/PngCodec.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+#include <memory>
+
+#include <fmt/format.h>
+#include "engine/core/Paths.h"
+
+namespace engine::png {
+namespace {
+
+constexpr int kMaxSide = 16384;  // larger pictures are broken files, not assets
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+void SetError(std::string* error, std::string message) {
+    if (error) *error = std::move(message);
+}
+
+// An SDL_RWops that appends to a byte vector, so a PNG can be encoded in memory.
+struct VectorSink {
+    std::vector<std::uint8_t>* out;
+    std::size_t pos = 0;
+};
+
+Sint64 SinkSize(SDL_RWops* rw) {
+    auto* s = static_cast<VectorSink*>(rw->hidden.unknown.data1);
+    return static_cast<Sint64>(s->out->size());
+}
+Sint64 SinkSeek(SDL_RWops* rw, Sint64 offset, int whence) {
+    auto* s = static_cast<VectorSink*>(rw->hidden.unknown.data1);
+    Sint64 base = 0;
+    if (whence == RW_SEEK_CUR)
+        base = static_cast<Sint64>(s->pos);
+    else if (whence == RW_SEEK_END)
+        base = static_cast<Sint64>(s->out->size());
+    const Sint64 p = base + offset;
+    if (p < 0) return -1;
+    s->pos = static_cast<std::size_t>(p);
+    return p;
+}
+size_t SinkRead(SDL_RWops*, void*, size_t, size_t) {
+    return 0;
+}
+size_t SinkWrite(SDL_RWops* rw, const void* data, size_t size, size_t num) {
+    auto* s = static_cast<VectorSink*>(rw->hidden.unknown.data1);
+    const std::size_t n = size * num;
+    if (s->pos + n > s->out->size()) s->out->resize(s->pos + n);
+    std::memcpy(s->out->data() + s->pos, data, n);
+    s->pos += n;
+    return num;
+}
+int SinkClose(SDL_RWops* rw) {
+    SDL_FreeRW(rw);
+    return 0;
+}
+
+}  // namespace
+
+PixelImage FromSurface(SDL_Surface* surface) {
+    PixelImage img;
+    if (!surface || surface->w <= 0 || surface->h <= 0) return img;
+    SurfacePtr rgba(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgba) return img;
+    img.width = rgba->w;
+    img.height = rgba->h;
+    const std::size_t row = static_cast<std::size_t>(img.width) * 4;
+    img.rgba.resize(row * static_cast<std::size_t>(img.height));
+    if (SDL_MUSTLOCK(rgba.get())) SDL_LockSurface(rgba.get());
+    const auto* src = static_cast<const std::uint8_t*>(rgba->pixels);
+    for (int y = 0; y < img.height; ++y) {
+        std::memcpy(img.rgba.data() + row * static_cast<std::size_t>(y),
+                    src + static_cast<std::size_t>(y) * static_cast<std::size_t>(rgba->pitch), row);
+    }
+    if (SDL_MUSTLOCK(rgba.get())) SDL_UnlockSurface(rgba.get());
+    return img;
+}
+
+std::optional<std::vector<std::uint8_t>> Encode(const PixelImage& image, bool opaque,
+                                                std::string* error) {
+    if (image.Empty() ||
+        image.rgba.size() < static_cast<std::size_t>(image.width) * image.height * 4) {
+        SetError(error, "empty or truncated picture");
+        return std::nullopt;
+    }
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint8_t*>(image.rgba.data()), image.width, image.height, 32,
+        image.width * 4, SDL_PIXELFORMAT_RGBA32));
+    if (!surface) {
+        SetError(error, fmt::format("cannot wrap picture: {}", SDL_GetError()));
+        return std::nullopt;
+    }
+    if (opaque) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGB24, 0));
+        if (!surface) {
+            SetError(error, fmt::format("cannot convert picture: {}", SDL_GetError()));
+            return std::nullopt;
+        }
+    }
+    std::vector<std::uint8_t> out;
+    VectorSink sink{&out};
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) {
+        SetError(error, "out of memory");
+        return std::nullopt;
+    }
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->size = SinkSize;
+    rw->seek = SinkSeek;
+    rw->read = SinkRead;
+    rw->write = SinkWrite;
+    rw->close = SinkClose;
+    rw->hidden.unknown.data1 = &sink;
+    if (IMG_SavePNG_RW(surface.get(), rw, /*freedst=*/1) != 0 || out.empty()) {
+        SetError(error, fmt::format("PNG encoding failed: {}", IMG_GetError()));
+        return std::nullopt;
+    }
+    return out;
+}
+
+std::optional<PixelImage> Decode(std::span<const std::uint8_t> bytes, std::string* error) {
+    if (bytes.empty()) {
+        SetError(error, "empty file");
+        return std::nullopt;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!rw) {
+        SetError(error, SDL_GetError());
+        return std::nullopt;
+    }
+    SurfacePtr surface(IMG_Load_RW(rw, /*freesrc=*/1));
+    if (!surface) {
+        SetError(error, fmt::format("not a picture: {}", IMG_GetError()));
+        return std::nullopt;
+    }
+    if (surface->w > kMaxSide || surface->h > kMaxSide) {
+        SetError(error, fmt::format("picture too large: {}x{}", surface->w, surface->h));
+        return std::nullopt;
+    }
+    PixelImage img = FromSurface(surface.get());
+    if (img.Empty()) {
+        SetError(error, fmt::format("cannot convert picture: {}", SDL_GetError()));
+        return std::nullopt;
+    }
+    return img;
+}
+
+bool Save(const std::filesystem::path& file, const PixelImage& image, bool opaque,
+          std::string* error) {
+    auto bytes = Encode(image, opaque, error);
+    if (!bytes) return false;
+    return Paths::WriteBytes(file, *bytes, error);
+}
+
+std::optional<PixelImage> Load(const std::filesystem::path& file, std::string* error) {
+    auto text = Paths::ReadFile(file, error);
+    if (!text) return std::nullopt;
+    return Decode(std::span(reinterpret_cast<const std::uint8_t*>(text->data()), text->size()),
+                  error);
+}
+
+}  // namespace engine::png

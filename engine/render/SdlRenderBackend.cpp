@@ -1,0 +1,341 @@
+#include "engine/render/SdlRenderBackend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_set>
+
+#include "engine/core/Log.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+class SdlTexture;
+
+struct SdlRenderBackend::Device {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    bool ownsWindow = false;
+    bool ownsVideo = false;
+    std::unordered_set<SdlTexture*> textures;
+};
+
+// A texture of this backend. When the backend goes first it frees the SDL texture and leaves
+// only the size behind.
+class SdlTexture final : public Texture {
+  public:
+    SdlTexture(std::shared_ptr<SdlRenderBackend::Device> device, SDL_Texture* tex, int w, int h,
+               std::string name)
+        : Texture(w, h, std::move(name)), device_(std::move(device)), tex_(tex) {
+        device_->textures.insert(this);
+    }
+    ~SdlTexture() override {
+        if (tex_) SDL_DestroyTexture(tex_);
+        device_->textures.erase(this);
+    }
+    SDL_Texture* Get() const { return tex_; }
+    const SdlRenderBackend::Device* Owner() const { return device_.get(); }
+    void Release() {
+        if (tex_) SDL_DestroyTexture(tex_);
+        tex_ = nullptr;
+    }
+
+  private:
+    std::shared_ptr<SdlRenderBackend::Device> device_;
+    SDL_Texture* tex_;
+};
+
+namespace {
+
+Uint8 ToByte(float v) {
+    if (!(v > 0)) return 0;  // also NaN
+    if (v >= 1) return 255;
+    return static_cast<Uint8>(std::lround(v * 255.0f));
+}
+
+SDL_BlendMode ToSdl(BlendMode b) {
+    switch (b) {
+        case BlendMode::Additive:
+            return SDL_BLENDMODE_ADD;
+        case BlendMode::None:
+            return SDL_BLENDMODE_NONE;
+        case BlendMode::Alpha:
+            break;
+    }
+    return SDL_BLENDMODE_BLEND;
+}
+
+}  // namespace
+
+std::unique_ptr<SdlRenderBackend> SdlRenderBackend::ForWindow(SDL_Window* window,
+                                                              const Options& options) {
+    if (!window) {
+        log::Error("Renderer: no window");
+        return nullptr;
+    }
+    return Create(window, false, options);
+}
+
+std::unique_ptr<SdlRenderBackend> SdlRenderBackend::Headless(int width, int height,
+                                                             const Options& options) {
+    bool ownsVideo = false;
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            log::Errorf("Renderer: cannot start video: {}", SDL_GetError());
+            return nullptr;
+        }
+        ownsVideo = true;
+    }
+    const Uint32 flags =
+        SDL_WINDOW_HIDDEN | (options.software ? 0u : static_cast<Uint32>(SDL_WINDOW_OPENGL));
+    SDL_Window* window =
+        SDL_CreateWindow("purrlot", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                         std::max(1, width), std::max(1, height), flags);
+    if (!window && !options.software) {
+        window = SDL_CreateWindow("purrlot", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                                  std::max(1, width), std::max(1, height), SDL_WINDOW_HIDDEN);
+    }
+    if (!window) {
+        log::Errorf("Renderer: cannot create a headless window: {}", SDL_GetError());
+        if (ownsVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    auto backend = Create(window, true, options);
+    if (!backend) {
+        SDL_DestroyWindow(window);
+        if (ownsVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    backend->device_->ownsVideo = ownsVideo;
+    return backend;
+}
+
+std::unique_ptr<SdlRenderBackend> SdlRenderBackend::Create(SDL_Window* window, bool ownsWindow,
+                                                           const Options& options) {
+    int index = -1;
+    if (!options.driver.empty()) {
+        for (int i = 0, n = SDL_GetNumRenderDrivers(); i < n; ++i) {
+            SDL_RendererInfo info;
+            if (SDL_GetRenderDriverInfo(i, &info) == 0 && options.driver == info.name) index = i;
+        }
+        if (index < 0) log::Errorf("Renderer: no driver \"{}\", using any", options.driver);
+    }
+    Uint32 flags = options.software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
+    flags |= SDL_RENDERER_TARGETTEXTURE;
+    if (options.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, index, flags);
+    if (!renderer && !options.software) {
+        log::Errorf("Renderer: no accelerated renderer ({}), using software", SDL_GetError());
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer) {
+        log::Errorf("Renderer: cannot create a renderer: {}", SDL_GetError());
+        return nullptr;
+    }
+    std::unique_ptr<SdlRenderBackend> backend(new SdlRenderBackend());
+    backend->device_ = std::make_shared<Device>();
+    backend->device_->window = window;
+    backend->device_->renderer = renderer;
+    backend->device_->ownsWindow = ownsWindow;
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    backend->white_ = backend->CreateTexture(PixelImage::Filled(1, 1, 0xffffffffu));
+    if (!backend->white_) return nullptr;
+    log::Infof("Renderer: {}", backend->RendererName());
+    return backend;
+}
+
+SdlRenderBackend::~SdlRenderBackend() {
+    if (!device_) return;
+    white_.reset();
+    target_.reset();
+    // Textures still held elsewhere keep their size but lose their pixels now, while the
+    // renderer that made them still exists.
+    for (SdlTexture* t : device_->textures) t->Release();
+    SDL_DestroyRenderer(device_->renderer);
+    device_->renderer = nullptr;
+    if (device_->ownsWindow) SDL_DestroyWindow(device_->window);
+    device_->window = nullptr;
+    if (device_->ownsVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+SDL_Renderer* SdlRenderBackend::Renderer() const {
+    return device_->renderer;
+}
+SDL_Window* SdlRenderBackend::Window() const {
+    return device_->window;
+}
+
+std::string SdlRenderBackend::RendererName() const {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(device_->renderer, &info) != 0) return "unknown";
+    return info.name;
+}
+
+TextureHandle SdlRenderBackend::CreateTexture(const PixelImage& image) {
+    if (image.Empty() ||
+        image.rgba.size() < static_cast<std::size_t>(image.width) * image.height * 4) {
+        log::Error("Renderer: cannot make a texture of an empty picture");
+        return nullptr;
+    }
+    SDL_Texture* tex = SDL_CreateTexture(device_->renderer, SDL_PIXELFORMAT_RGBA32,
+                                         SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+    if (!tex) {
+        log::Errorf("Renderer: cannot make a {}x{} texture: {}", image.width, image.height,
+                    SDL_GetError());
+        return nullptr;
+    }
+    SDL_UpdateTexture(tex, nullptr, image.rgba.data(), image.width * 4);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    return std::make_shared<SdlTexture>(device_, tex, image.width, image.height, std::string{});
+}
+
+void SdlRenderBackend::TextureSize(const TextureHandle& t, int& w, int& h) const {
+    w = t ? t->Width() : 0;
+    h = t ? t->Height() : 0;
+}
+
+RenderTargetHandle SdlRenderBackend::CreateTarget(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        log::Errorf("Renderer: cannot make a {}x{} target", width, height);
+        return nullptr;
+    }
+    SDL_Texture* tex = SDL_CreateTexture(device_->renderer, SDL_PIXELFORMAT_RGBA32,
+                                         SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!tex) {
+        log::Errorf("Renderer: cannot make a {}x{} target: {}", width, height, SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    auto texture = std::make_shared<SdlTexture>(device_, tex, width, height,
+                                                fmt::format("target {}x{}", width, height));
+    return std::make_shared<RenderTarget>(std::move(texture));
+}
+
+void SdlRenderBackend::SetTarget(const RenderTargetHandle& target) {
+    SDL_Texture* tex = nullptr;
+    if (target) {
+        auto* st = dynamic_cast<SdlTexture*>(target->AsTexture().get());
+        if (!st || st->Owner() != device_.get() || !st->Get()) {
+            log::Error("Renderer: target belongs to another renderer");
+            return;
+        }
+        tex = st->Get();
+    }
+    if (SDL_SetRenderTarget(device_->renderer, tex) != 0) {
+        log::Errorf("Renderer: cannot set target: {}", SDL_GetError());
+        return;
+    }
+    target_ = target;
+    SDL_RenderSetClipRect(device_->renderer, nullptr);
+}
+
+void SdlRenderBackend::OutputSize(int& w, int& h) const {
+    if (target_) {
+        w = target_->Width();
+        h = target_->Height();
+    } else if (logicalW_ > 0 && logicalH_ > 0) {
+        w = logicalW_;
+        h = logicalH_;
+    } else if (SDL_GetRendererOutputSize(device_->renderer, &w, &h) != 0) {
+        w = h = 0;
+    }
+}
+
+void SdlRenderBackend::SetLogicalSize(int width, int height) {
+    if (width <= 0 || height <= 0) width = height = 0;
+    // Setting it applies to whatever target is current; it belongs to the window.
+    SDL_Texture* current = SDL_GetRenderTarget(device_->renderer);
+    if (current) SDL_SetRenderTarget(device_->renderer, nullptr);
+    SDL_RenderSetLogicalSize(device_->renderer, width, height);
+    if (current) SDL_SetRenderTarget(device_->renderer, current);
+    logicalW_ = width;
+    logicalH_ = height;
+}
+
+void SdlRenderBackend::Clear(Color c) {
+    SDL_SetRenderDrawColor(device_->renderer, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
+    SDL_RenderClear(device_->renderer);
+}
+
+void SdlRenderBackend::SetClip(const RectI* clip) {
+    if (!clip) {
+        SDL_RenderSetClipRect(device_->renderer, nullptr);
+        return;
+    }
+    const SDL_Rect r{clip->x, clip->y, std::max(0, clip->w), std::max(0, clip->h)};
+    SDL_RenderSetClipRect(device_->renderer, &r);
+}
+
+void SdlRenderBackend::Draw(const DrawQuad& q) {
+    if (!(q.dst.w > 0) || !(q.dst.h > 0) || q.color.a <= 0) return;
+    const TextureHandle& handle = q.texture ? q.texture : white_;
+    auto* st = dynamic_cast<SdlTexture*>(handle.get());
+    if (!st || st->Owner() != device_.get() || !st->Get()) {
+        if (!warnedForeign_) {
+            log::Errorf("Renderer: \"{}\" has no picture in this renderer; not drawn", q.debugName);
+        }
+        warnedForeign_ = true;
+        return;
+    }
+    if (target_ && target_->AsTexture().get() == st) {
+        log::Error("Renderer: a target cannot draw itself");
+        return;
+    }
+    SDL_Texture* tex = st->Get();
+    SDL_SetTextureColorMod(tex, ToByte(q.color.r), ToByte(q.color.g), ToByte(q.color.b));
+    SDL_SetTextureAlphaMod(tex, ToByte(q.color.a));
+    SDL_SetTextureBlendMode(tex, ToSdl(q.blend));
+
+    SDL_Rect src{q.src.x, q.src.y, q.src.w, q.src.h};
+    const bool whole = q.src.w <= 0 || q.src.h <= 0 || !q.texture;
+    const SDL_FRect dst{q.dst.x, q.dst.y, q.dst.w, q.dst.h};
+    const SDL_FPoint pivot{q.pivotX, q.pivotY};
+    const int flip = (q.flipX ? SDL_FLIP_HORIZONTAL : 0) | (q.flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(device_->renderer, tex, whole ? nullptr : &src, &dst, q.angleDeg, &pivot,
+                      static_cast<SDL_RendererFlip>(flip));
+}
+
+PixelImage SdlRenderBackend::ReadPixels(const RectI* area) {
+    int w = 0, h = 0;
+    if (target_) {
+        w = target_->Width();
+        h = target_->Height();
+    } else if (SDL_GetRendererOutputSize(device_->renderer, &w, &h) != 0) {
+        return {};
+    }
+    SDL_Rect r{0, 0, w, h};
+    if (area) {
+        const int x0 = std::clamp(area->x, 0, w), y0 = std::clamp(area->y, 0, h);
+        const int x1 = std::clamp(area->x + area->w, 0, w),
+                  y1 = std::clamp(area->y + area->h, 0, h);
+        r = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+    }
+    PixelImage img;
+    if (r.w <= 0 || r.h <= 0) return img;
+    img.width = r.w;
+    img.height = r.h;
+    img.rgba.resize(static_cast<std::size_t>(r.w) * static_cast<std::size_t>(r.h) * 4);
+    // With a logical size on, SDL reads relative to the letterboxed viewport; a full read of
+    // the window is wanted here, so drop the viewport scaling for the read.
+    const bool logical = !target_ && logicalW_ > 0;
+    if (logical) SDL_RenderSetLogicalSize(device_->renderer, 0, 0);
+    if (logical) SDL_RenderSetViewport(device_->renderer, nullptr);
+    const int rc = SDL_RenderReadPixels(device_->renderer, &r, SDL_PIXELFORMAT_RGBA32,
+                                        img.rgba.data(), r.w * 4);
+    if (logical) SDL_RenderSetLogicalSize(device_->renderer, logicalW_, logicalH_);
+    if (rc != 0) {
+        log::Errorf("Renderer: cannot read pixels: {}", SDL_GetError());
+        return {};
+    }
+    return img;
+}
+
+void SdlRenderBackend::Present() {
+    if (target_) return;  // only the window is presented
+    SDL_RenderPresent(device_->renderer);
+}
+
+}  // namespace engine
