@@ -1,0 +1,114 @@
+#pragma once
+// The running game: window and render backend, clock, input, world, and the frame loop.
+//
+// One frame (Step):
+//   1. input events (SDL's and injected), then pointer picking and pointer callbacks
+//   2. pending Start()s
+//   3. Update()
+//   4. timed sequences waiting for the next frame, seconds or a condition
+//   5. LateUpdate()
+//   6. rendering: camera pass, screen overlays, present
+//   7. timed sequences waiting for the end of the frame
+//   8. deferred destroys
+//   9. scene change
+//  10. the preferences store is saved when it changed in this frame
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/Clock.h"
+#include "engine/input/Input.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/RenderPass.h"
+#include "engine/scene/World.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+struct EngineConfig {
+    int width = 540, height = 960;  // output size in pixels
+    bool headless = false;          // a hidden window on SDL's dummy (or offscreen) driver
+    bool virtualClock = false;
+    double fixedStep = 1.0 / 60.0;
+    int targetFps = 60;  // frame pacing of Run(); 0 = as fast as possible
+    std::string title = "Purrlot";
+    bool resizable = true;
+    // When set, the engine draws here and opens no window (tests: a RecordingRenderBackend).
+    std::unique_ptr<RenderBackend> backend;
+};
+
+class Engine {
+  public:
+    // Opens the window (or headless output). Check ok() afterwards.
+    explicit Engine(EngineConfig config);
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    ~Engine();
+
+    static Engine* Current();
+
+    bool ok() const { return backend_ != nullptr; }
+    World& world() { return *world_; }
+    Input& input() { return *input_; }
+    Clock& clock() { return *clock_; }
+    RenderBackend& backend() { return *backend_; }
+    RenderPass& renderPass() { return renderPass_; }
+    const EngineConfig& config() const { return config_; }
+    int screenWidth() const { return width_; }
+    int screenHeight() const { return height_; }
+
+    // One frame, in the order above.
+    void Step();
+    // Frames until Quit() (or the window closes, or maxFrames when > 0), paced to the target
+    // frame rate. Returns the exit code given to Quit().
+    int Run(long maxFrames = 0);
+    void Quit(int exitCode = 0);
+    bool quitRequested() const { return quit_; }
+    void SetTargetFrameRate(int fps) { config_.targetFps = fps; }
+
+    // The whole frame (camera pass and overlays) drawn again into an off-screen picture of the
+    // output's size, read back as opaque RGB.
+    PixelImage Screenshot();
+    // Draws the world and the overlays onto the current target of the backend.
+    void RenderFrame(const RenderTargetHandle& target);
+
+    // Screen rectangle (pixels, origin top-left) of an object as the player sees it: sprites
+    // through the camera, colliders, and UI rectangles through this hook the UI layer installs.
+    using ScreenRectHook = std::function<std::optional<RectF>(const GameObject&)>;
+    void SetScreenRectHook(ScreenRectHook hook) { screenRectHook_ = std::move(hook); }
+    std::optional<RectF> ScreenRect(const GameObject& object) const;
+
+    // Pause/resume as the OS reports it (also callable by tests): saves preferences on pause.
+    void SetPaused(bool paused);
+    bool paused() const { return paused_; }
+
+    // Called after the input step (before Start): hooks for layers that need a per-frame tick.
+    using FrameHook = std::function<void()>;
+    void AddPreUpdateHook(FrameHook hook) { preUpdateHooks_.push_back(std::move(hook)); }
+
+  private:
+    void PumpEvents();
+    void Pace();
+
+    EngineConfig config_;
+    std::unique_ptr<Clock> clock_;
+    std::unique_ptr<Input> input_;
+    std::unique_ptr<World> world_;
+    std::unique_ptr<RenderBackend> backend_;
+    RenderPass renderPass_;
+    SDL_Window* window_ = nullptr;  // owned; closed in the destructor
+    bool sdlVideo_ = false;
+    int width_ = 0, height_ = 0;
+    bool quit_ = false;
+    int exitCode_ = 0;
+    bool paused_ = false;
+    ScreenRectHook screenRectHook_;
+    std::vector<FrameHook> preUpdateHooks_;
+    std::chrono::steady_clock::time_point nextFrame_{};
+    Engine* previous_ = nullptr;
+};
+
+}  // namespace engine
