@@ -1,0 +1,138 @@
+#pragma once
+// The catalog and save database: start-up of the working copy, catalog queries, the worn-parts
+// store, secrets, advert rewards, products and the catalog update from CSV data.
+//
+// Keeps no state between calls: every operation opens its own connection and closes it before
+// it returns, also when it fails. Statement failures pass to the caller as sql::SqlError; a
+// failing batch commits nothing.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/cat/CatParts.h"
+#include "game/catalog/CatPartsItem.h"
+#include "game/catalog/CatPartsKind.h"
+#include "game/catalog/CatPartsSource.h"
+#include "game/catalog/CatPartsSubItem.h"
+#include "game/catalog/CatProduct.h"
+#include "game/catalog/Secret.h"
+#include "game/catalog/Sqlite.h"
+
+namespace platform {
+class PackagedFileRequest;
+}
+
+namespace game {
+
+enum class DevicePlatform { Android, IOS, Other };
+
+class DBManager {
+  public:
+    static constexpr std::string_view FILE_NAME = "dressup.s3db";
+    static constexpr int DB_VERSION_ANDROID = 1;
+    static constexpr int DB_VERSION_IOS = 1;
+    static constexpr std::string_view DB_VERSION_KEY = "DB_VERSION";
+
+    // Where the files live. Defaults: this desktop, the engine's folders. Tests and mobile
+    // builds replace it.
+    struct Environment {
+        DevicePlatform platform = DevicePlatform::Other;
+        std::filesystem::path persistentDataPath;   // empty: engine::Paths::PersistentDataDir()
+        std::filesystem::path streamingAssetsPath;  // empty: engine::Paths::StreamingAssetsDir()
+        std::filesystem::path dataPath;  // application data path (Android package, iOS bundle)
+        std::shared_ptr<platform::PackagedFileRequest> request;  // empty: the desktop reader
+    };
+    static Environment& Env();
+    static std::filesystem::path WorkingCopyPath();
+    static std::filesystem::path PackagedCopyPath();
+
+    // --- Database file and access
+    void Init(const std::function<void(bool)>& callback);
+    void CopyDB(const std::function<void(int)>& callback);
+    void CopyFile(const std::filesystem::path& path, std::function<void(bool)> callback);
+    void DBUpdateAndroid();
+    void DBUpdateIOS();
+    std::string GetConnectionString() const;
+    void RunQuery(const std::string& sqlQuery);
+
+    // --- Catalog queries
+    void InitCatParts();
+    std::vector<CatPartsKindPtr> GetListCatPartsKind();
+    std::vector<CatPartsItemPtr> GetListCatPartsItem(const CatPartsKindPtr& catPartsKind);
+
+    // --- Worn parts
+    void AddCatParts(const CatParts& catParts);
+    void AddCatParts(const std::vector<const CatParts*>& listCatParts);
+    void UpdateCatParts(const CatParts& catParts);
+    void DeleteCatParts(const CatParts& catParts);
+    void DeleteCatParts(int catSlotSeq, const std::vector<int>& listCatPartsGroup);
+    void DeleteCatPartsWithCatSlotSeq(int catSlotSeq);
+    void DeleteAllCatPartsOnCatSlot();
+    void SaveCatPartsWithList(const std::vector<CatPartsSubItemPtr>& listCatPartsSubItem,
+                              int catSlotSeq);
+    void SaveCatPartsWithGo(const CatPartsSource& go, int catSlotSeq);
+    // Empties the slot and saves the trees into it in one transaction, so a slot never holds
+    // half a cat (Delete + SaveCatPartsWithGo per tree would be one commit each).
+    void SaveCatSlotWithGo(int catSlotSeq, const std::vector<const CatPartsSource*>& listGo);
+    // Empties the slot and stores the layers in one transaction.
+    void ReplaceCatPartsWithList(const std::vector<CatPartsSubItemPtr>& listCatPartsSubItem,
+                                 int catSlotSeq);
+    void LoadCatParts(int catSlotSeq);
+    std::vector<CatPartsSubItemPtr> GetListMainWearCatParts(bool isBg);
+    std::vector<CatPartsSubItemPtr> GetListWearCatPartsWithCatSlotSeq(int catSlotSeq);
+    CatPartsSubItemPtr GetCatPartsSubItem(int catPartsSubItemSeq, int catSlotSeq, int catPartsGroup,
+                                          const CatPartsItemPtr& catPartsItem);
+    std::vector<CatPartsSubItemPtr> GetCatPartsSubItem(const CatPartsItemPtr& catPartsItem,
+                                                       int catSlotSeq);
+    void UpdateListRemoveCatPartsKind();
+
+    // --- Secrets, advert rewards, products
+    std::vector<Secret> GetListUserSecret();
+    Secret GetSecret(int secretSeq);
+    void InsertSecret(int secretSeq);
+    int GetUserSecretLevelWithSecretSeason(int secretSeason);
+    Secret GetUserSecret(int secretSeason);
+    Secret GetUserNextSecret(int secretSeason);
+    std::vector<CatProduct> GetListCatProduct();
+    CatProduct GetCatProduct(int productSeq);
+    void InsertGetAdItem(int catPartsItemSeq);
+
+    // --- Catalog update from the packaged CSV tables "Data/item" and "Data/sub_item_position".
+    // Returns what it wrote (items, positions); throws on any error with nothing written.
+    struct UpdateSummary {
+        int items = 0;
+        int positions = 0;
+    };
+    UpdateSummary DBUpdateTest();
+
+    static std::string CreateQueryInsertItem(int catPartsItemSeq, int catPartsKindSeq,
+                                             int itemNumber, int isAd, int isPay, int isSecret,
+                                             int isNew);
+    static std::string CreateQueryInsertItemWithTheme(int catPartsItemSeq, int catPartsKindSeq,
+                                                      int itemNumber, int isAd, int isPay,
+                                                      int isSecret, int isNew,
+                                                      CatPartsItemTheme catPartsItemTheme);
+    static std::string CreateQueryInsertPayItem(int catPartsItemSeq, int catPartsKindSeq,
+                                                int itemNumber, int productSeq);
+    static std::string CreateQueryInsertItemPosition(int catPartsItemSeq, int catPartsSubItemSeq,
+                                                     int positionX, int positionY);
+    static std::string CreateQueryInsertItemRemoveCatParts(int catPartsItemSeq,
+                                                           int catPartsKindSeq);
+    static std::string CreateQueryClearNew();
+
+    // Value rules of the statement texts.
+    static std::string FloatText(float value);
+    static float ParseFloatText(std::string_view text);
+    static std::string ItemNumberText(int itemNumber);  // 7 -> "0007"
+
+  private:
+    sql::Connection Open() const;
+    void PrepareStartState(bool freshCopy);
+    std::vector<CatPartsSubItemPtr> ReadWornRows(sql::Connection& c, int catSlotSeq,
+                                                 std::string_view ending);
+};
+
+}  // namespace game

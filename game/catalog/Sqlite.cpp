@@ -1,0 +1,179 @@
+#include "game/catalog/Sqlite.h"
+
+#include <sqlite3.h>
+
+#include <fmt/format.h>
+#include <atomic>
+#include <cctype>
+
+namespace game::sql {
+
+namespace {
+std::atomic<std::uint64_t> g_openCount{0};
+
+void Bind(sqlite3* db, sqlite3_stmt* stmt, int index, const Value& v) {
+    int rc = SQLITE_OK;
+    if (std::holds_alternative<std::nullptr_t>(v)) {
+        rc = sqlite3_bind_null(stmt, index);
+    } else if (auto* i = std::get_if<std::int64_t>(&v)) {
+        rc = sqlite3_bind_int64(stmt, index, *i);
+    } else if (auto* d = std::get_if<double>(&v)) {
+        rc = sqlite3_bind_double(stmt, index, *d);
+    } else {
+        // Bound with its length so an embedded NUL byte is kept, not a terminator.
+        const auto& s = std::get<std::string>(v);
+        rc = sqlite3_bind_text64(stmt, index, s.data(), s.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    }
+    if (rc != SQLITE_OK) throw SqlError(sqlite3_errmsg(db));
+}
+}  // namespace
+
+void Statement::Finalizer::operator()(sqlite3_stmt* s) const {
+    sqlite3_finalize(s);
+}
+
+bool Statement::Step() {
+    const int rc = sqlite3_step(stmt_.get());
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    throw SqlError(sqlite3_errmsg(db_));
+}
+
+int Statement::ColumnCount() const {
+    return sqlite3_column_count(stmt_.get());
+}
+
+bool Statement::IsNull(int col) const {
+    return sqlite3_column_type(stmt_.get(), col) == SQLITE_NULL;
+}
+
+int Statement::Int(int col) const {
+    return sqlite3_column_int(stmt_.get(), col);
+}
+
+std::int64_t Statement::Int64(int col) const {
+    return sqlite3_column_int64(stmt_.get(), col);
+}
+
+std::optional<std::string> Statement::Text(int col) const {
+    if (IsNull(col)) return std::nullopt;
+    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_.get(), col));
+    const int n = sqlite3_column_bytes(stmt_.get(), col);
+    if (p == nullptr) return std::string();
+    return std::string(p, static_cast<std::size_t>(n));
+}
+
+int Statement::RequireInt(int col, std::string_view what) const {
+    if (IsNull(col)) throw SqlError(fmt::format("NULL in column {} ({})", col, what));
+    return Int(col);
+}
+
+std::string Statement::RequireText(int col, std::string_view what) const {
+    auto t = Text(col);
+    if (!t) throw SqlError(fmt::format("NULL in column {} ({})", col, what));
+    return *t;
+}
+
+void Connection::Closer::operator()(sqlite3* db) const {
+    sqlite3_close_v2(db);
+}
+
+ConnectionSettings& Connection::Settings() {
+    static ConnectionSettings settings;
+    return settings;
+}
+
+std::uint64_t Connection::OpenCount() {
+    return g_openCount.load();
+}
+
+Connection Connection::Open(const std::filesystem::path& file, bool create) {
+    g_openCount.fetch_add(1);
+    sqlite3* raw = nullptr;
+    int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    const int rc = sqlite3_open_v2(file.string().c_str(), &raw, flags, nullptr);
+    Connection c(raw);  // owns the handle even when opening failed
+    if (rc != SQLITE_OK) {
+        std::string msg = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
+        throw SqlError(fmt::format("cannot open {}: {}", file.string(), msg));
+    }
+    const auto& s = Settings();
+    sqlite3_busy_timeout(raw, s.busyTimeoutMs);
+    if (!s.checkpointOnClose) {
+        sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    }
+    c.Exec(fmt::format("PRAGMA synchronous = {};", s.synchronous));
+    return c;
+}
+
+Connection::~Connection() = default;
+
+void Connection::Fail(std::string_view what) const {
+    throw SqlError(fmt::format("{}: {}", what, sqlite3_errmsg(db_.get())));
+}
+
+void Connection::RollbackIfOpen() noexcept {
+    if (db_ && sqlite3_get_autocommit(db_.get()) == 0) {
+        sqlite3_exec(db_.get(), "ROLLBACK;", nullptr, nullptr, nullptr);
+    }
+}
+
+void Connection::Exec(std::string_view sql, const std::vector<Value>& values) {
+    sqlite3* db = db_.get();
+    const char* p = sql.data();
+    const char* end = sql.data() + sql.size();
+    std::size_t next = 0;
+    try {
+        while (p < end) {
+            sqlite3_stmt* raw = nullptr;
+            const char* tail = nullptr;
+            if (sqlite3_prepare_v2(db, p, static_cast<int>(end - p), &raw, &tail) != SQLITE_OK) {
+                throw SqlError(sqlite3_errmsg(db));
+            }
+            Statement stmt(db, raw);
+            p = tail;
+            if (raw == nullptr) continue;  // only blanks or a comment were left
+            const int n = sqlite3_bind_parameter_count(raw);
+            for (int i = 1; i <= n; ++i) {
+                if (next >= values.size()) throw SqlError("fewer values than placeholders");
+                Bind(db, raw, i, values[next++]);
+            }
+            while (stmt.Step()) {
+            }
+        }
+        if (next != values.size()) throw SqlError("more values than placeholders");
+    } catch (...) {
+        RollbackIfOpen();
+        throw;
+    }
+}
+
+Statement Connection::Prepare(std::string_view sql, const std::vector<Value>& values) {
+    sqlite3* db = db_.get();
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &raw, nullptr) !=
+        SQLITE_OK) {
+        Fail("prepare");
+    }
+    if (raw == nullptr) throw SqlError("empty statement");
+    Statement stmt(db, raw);
+    const int n = sqlite3_bind_parameter_count(raw);
+    if (static_cast<std::size_t>(n) != values.size()) throw SqlError("placeholder count mismatch");
+    for (int i = 1; i <= n; ++i) Bind(db, raw, i, values[static_cast<std::size_t>(i - 1)]);
+    return stmt;
+}
+
+void EnsureJournalMode(Connection& connection) {
+    const auto& wanted = Connection::Settings().journalMode;
+    std::string current;
+    {
+        auto q = connection.Prepare("PRAGMA journal_mode;");
+        current = q.Step() ? q.Text(0).value_or("") : "";
+    }
+    for (auto& ch : current) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    if (current == wanted) return;
+    auto set = connection.Prepare(fmt::format("PRAGMA journal_mode = {};", wanted));
+    set.Step();
+}
+
+}  // namespace game::sql

@@ -1,0 +1,103 @@
+#pragma once
+// A small RAII layer over SQLite: a connection that closes itself, statements that finalize
+// themselves, and multi-statement texts run with bound values. Errors become SqlError carrying
+// SQLite's own message.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace game::sql {
+
+class SqlError : public std::runtime_error {
+  public:
+    explicit SqlError(const std::string& message) : std::runtime_error(message) {}
+};
+
+// A value bound to a "?" of a statement text.
+using Value = std::variant<std::nullptr_t, std::int64_t, double, std::string>;
+
+// Applied to every connection this layer opens.
+struct ConnectionSettings {
+    // "WAL", "DELETE", ...: set on the file once by EnsureJournalMode (it is stored in the file).
+    std::string journalMode = "WAL";
+    // "NORMAL", "FULL", "OFF": per connection.
+    std::string synchronous = "NORMAL";
+    // Closing the last connection of a WAL file normally checkpoints and deletes the WAL; with
+    // one connection per operation that is a checkpoint per operation.
+    bool checkpointOnClose = false;
+    int busyTimeoutMs = 3000;
+};
+
+class Statement {
+  public:
+    Statement(sqlite3* db, sqlite3_stmt* stmt) : db_(db), stmt_(stmt) {}
+    Statement(Statement&&) noexcept = default;
+    Statement& operator=(Statement&&) noexcept = default;
+
+    // Next row: true while there is one.
+    bool Step();
+    int ColumnCount() const;
+    bool IsNull(int col) const;
+    // NULL reads as 0.
+    int Int(int col) const;
+    std::int64_t Int64(int col) const;
+    // NULL reads as no text.
+    std::optional<std::string> Text(int col) const;
+    // NULL fails the read.
+    int RequireInt(int col, std::string_view what) const;
+    std::string RequireText(int col, std::string_view what) const;
+
+  private:
+    struct Finalizer {
+        void operator()(sqlite3_stmt* s) const;
+    };
+    sqlite3* db_;
+    std::unique_ptr<sqlite3_stmt, Finalizer> stmt_;
+};
+
+class Connection {
+  public:
+    // Opens an existing file read-write; never creates one unless create is true.
+    static Connection Open(const std::filesystem::path& file, bool create = false);
+
+    Connection(Connection&&) noexcept = default;
+    Connection& operator=(Connection&&) noexcept = default;
+    ~Connection();
+
+    // Runs every statement of the text in order. The "?" placeholders take values from `values`
+    // in order across the statements. If a statement fails while a transaction is open, the
+    // transaction is rolled back before SqlError is thrown.
+    void Exec(std::string_view sql, const std::vector<Value>& values = {});
+    // One statement, ready to step.
+    Statement Prepare(std::string_view sql, const std::vector<Value>& values = {});
+
+    sqlite3* Handle() const { return db_.get(); }
+
+    static ConnectionSettings& Settings();
+    // Connections opened by this process so far; tests use it to see that no connection was made.
+    static std::uint64_t OpenCount();
+
+  private:
+    struct Closer {
+        void operator()(sqlite3* db) const;
+    };
+    explicit Connection(sqlite3* db) : db_(db) {}
+    void RollbackIfOpen() noexcept;
+    [[noreturn]] void Fail(std::string_view what) const;
+
+    std::unique_ptr<sqlite3, Closer> db_;
+};
+
+// Sets the stored journal mode of a file to the configured one (no-op when it already is).
+void EnsureJournalMode(Connection& connection);
+
+}  // namespace game::sql
