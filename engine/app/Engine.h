@@ -20,6 +20,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/input/Input.h"
+#include "engine/render/AssetCache.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderPass.h"
 #include "engine/scene/World.h"
@@ -99,7 +100,11 @@ class Engine {
     std::unique_ptr<World> world_;
     std::unique_ptr<RenderBackend> backend_;
     RenderPass renderPass_;
-    SDL_Window* window_ = nullptr;  // owned; closed in the destructor
+    struct WindowCloser {
+        void operator()(SDL_Window* w) const;
+    };
+    std::unique_ptr<SDL_Window, WindowCloser> window_;
+    std::unique_ptr<AssetCache> assets_;
     bool sdlVideo_ = false;
     int width_ = 0, height_ = 0;
     bool quit_ = false;

@@ -10,7 +10,7 @@
 
 namespace engine {
 
-struct RoutineState {
+struct RoutineState : std::enable_shared_from_this<RoutineState> {
     std::coroutine_handle<Routine::promise_type> handle;
     Component* owner = nullptr;
     RoutineScheduler* scheduler = nullptr;
@@ -32,6 +32,8 @@ class RoutineScheduler {
     void Stop(const RoutineHandle& h);
     void StopAll(const Component* owner);
 
+    // The frame and the times that waits started now count from.
+    void SetNow(std::uint64_t frame, double scaledTime, double unscaledTime);
     // The frame's two resume points. `frame` counts frames; times are in seconds.
     void ResumeFrame(std::uint64_t frame, double scaledTime, double unscaledTime);
     void ResumeEndOfFrame(std::uint64_t frame);

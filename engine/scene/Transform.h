@@ -46,6 +46,7 @@ class Transform {
 
   private:
     friend class GameObject;
+    friend class World;
     void MarkDirty();
 
     GameObject& owner_;
@@ -55,7 +56,7 @@ class Transform {
     mutable Affine world_{};
     mutable float worldRotation_ = 0;
     mutable Vec3 worldScale_{1, 1, 1};
-    mutable bool dirty_ = false;
+    mutable bool dirty_ = true;
     mutable std::uint32_t worldVersion_ = 0;
 };
 

@@ -1,0 +1,239 @@
+#include "engine/app/Engine.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <thread>
+
+#include "engine/core/Log.h"
+#include "engine/core/Preferences.h"
+#include "engine/core/Screen.h"
+#include "engine/input/BoxCollider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SdlRenderBackend.h"
+
+namespace engine {
+
+namespace {
+Engine* g_engine = nullptr;
+}
+
+void Engine::WindowCloser::operator()(SDL_Window* w) const {
+    if (w) SDL_DestroyWindow(w);
+}
+
+Engine::Engine(EngineConfig config)
+    : config_(std::move(config)),
+      clock_(std::make_unique<Clock>()),
+      input_(std::make_unique<Input>()),
+      world_(std::make_unique<World>()),
+      previous_(g_engine) {
+    g_engine = this;
+    if (config_.virtualClock) clock_->UseVirtual(config_.fixedStep);
+    width_ = config_.width > 0 ? config_.width : 540;
+    height_ = config_.height > 0 ? config_.height : 960;
+
+    if (config_.backend) {
+        backend_ = std::move(config_.backend);
+    } else {
+        if (config_.headless) {
+            // Unset, SDL picks "offscreen" silently when there is no display; say what we want.
+            const char* drv = std::getenv("SDL_VIDEODRIVER");
+            if (!drv || !*drv) setenv("SDL_VIDEODRIVER", "dummy", 1);
+        }
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+        SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            log::Errorf("Cannot start video: {}", SDL_GetError());
+            return;
+        }
+        sdlVideo_ = true;
+        if (config_.headless) {
+            SdlRenderBackend::Options o;
+            o.software = true;
+            backend_ = SdlRenderBackend::Headless(width_, height_, o);
+        } else {
+            Uint32 flags = SDL_WINDOW_SHOWN | (config_.resizable ? SDL_WINDOW_RESIZABLE : 0);
+            window_.reset(SDL_CreateWindow(config_.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                           SDL_WINDOWPOS_CENTERED, width_, height_, flags));
+            if (!window_) {
+                log::Errorf("Cannot open a window: {}", SDL_GetError());
+                return;
+            }
+            SdlRenderBackend::Options o;
+            o.software = false;
+            o.vsync = true;
+            auto b = SdlRenderBackend::ForWindow(window_.get(), o);
+            if (b) b->SetLogicalSize(width_, height_);
+            backend_ = std::move(b);
+        }
+        if (!backend_) {
+            log::Error("Cannot create a renderer");
+            return;
+        }
+        float ddpi = 0;
+        if (SDL_GetDisplayDPI(0, &ddpi, nullptr, nullptr) == 0 && ddpi > 0) Screen::SetDpi(ddpi);
+    }
+    Screen::SetSize(width_, height_);
+    input_->SetScreenSize(width_, height_);
+    assets_ = std::make_unique<AssetCache>(*backend_);
+    AssetCache::SetCurrent(assets_.get());
+}
+
+Engine::~Engine() {
+    world_->Clear();
+    world_.reset();
+    if (AssetCache::Current() == assets_.get()) AssetCache::SetCurrent(nullptr);
+    assets_.reset();
+    backend_.reset();
+    window_.reset();
+    input_.reset();
+    clock_.reset();
+    if (sdlVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (g_engine == this) g_engine = previous_;
+}
+
+Engine* Engine::Current() {
+    return g_engine;
+}
+
+void Engine::PumpEvents() {
+    if (!sdlVideo_) return;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                Quit(0);
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+            case SDL_APP_DIDENTERBACKGROUND:
+                SetPaused(true);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                SetPaused(false);
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) SetPaused(true);
+                if (e.window.event == SDL_WINDOWEVENT_RESTORED) SetPaused(false);
+                break;
+            default:
+                input_->HandleEvent(e);
+                break;
+        }
+    }
+}
+
+void Engine::Step() {
+    clock_->Tick();
+    const std::uint64_t frame = clock_->frameCount();
+    world_->SetFrame(frame);
+    world_->routines().SetNow(frame, clock_->time(), clock_->unscaledTime());
+
+    input_->BeginFrame();
+    PumpEvents();
+    input_->FlushInjected();
+    input_->DispatchPointer(*world_);
+    for (auto& h : preUpdateHooks_) h();
+
+    world_->RunStarts();
+    world_->RunUpdates();
+    world_->routines().ResumeFrame(frame, clock_->time(), clock_->unscaledTime());
+    world_->RunLateUpdates();
+
+    RenderFrame(nullptr);
+    backend_->Present();
+
+    world_->routines().ResumeEndOfFrame(frame);
+    world_->ProcessDestroys();
+    world_->ApplyPendingScene();
+    // A killed process loses at most this frame's changes.
+    if (Preferences::Instance().IsDirty()) Preferences::Instance().Save();
+}
+
+void Engine::RenderFrame(const RenderTargetHandle& target) {
+    RenderBackend& b = *backend_;
+    b.SetTarget(target);
+    int w = 0, h = 0;
+    b.OutputSize(w, h);
+    Camera* cam = Camera::main();
+    b.Clear(cam ? cam->backgroundColor() : Color{0, 0, 0, 1});
+    RenderContext ctx{b, cam ? cam->ViewFor(w, h) : RenderView{{}, 1, w, h}, w, h};
+    if (cam)
+        renderPass_.DrawWorld(*world_, ctx);
+    else
+        renderPass_.BuildOrder(*world_);
+    renderPass_.DrawOverlays(*world_, ctx);
+    if (target) b.SetTarget(nullptr);
+}
+
+PixelImage Engine::Screenshot() {
+    RenderTargetHandle t = backend_->CreateTarget(width_, height_);
+    if (!t) {
+        log::Error("Screenshot: cannot create an off-screen target");
+        return {};
+    }
+    RenderFrame(t);
+    backend_->SetTarget(t);
+    PixelImage img = backend_->ReadPixels();
+    backend_->SetTarget(nullptr);
+    img.MakeOpaque();
+    return img;
+}
+
+std::optional<RectF> Engine::ScreenRect(const GameObject& object) const {
+    if (screenRectHook_)
+        if (auto r = screenRectHook_(object)) return r;
+    std::optional<RectF> world;
+    if (auto* col = object.GetComponent<BoxCollider2D>()) world = col->WorldBounds();
+    if (!world)
+        for (Renderer* r : object.renderers())
+            if (!r->IsScreenOverlay())
+                if ((world = r->WorldBounds())) break;
+    if (!world) return std::nullopt;
+    Camera* cam = Camera::main();
+    if (!cam) return std::nullopt;
+    const Vec2 tl = cam->WorldToScreenPoint({world->x, world->y + world->h, 0});
+    const Vec2 br = cam->WorldToScreenPoint({world->x + world->w, world->y, 0});
+    return RectF{tl.x, tl.y, br.x - tl.x, br.y - tl.y};
+}
+
+void Engine::SetPaused(bool paused) {
+    if (paused_ == paused) return;
+    paused_ = paused;
+    world_->BroadcastApplicationPause(paused);
+    if (paused) Preferences::Instance().Save();
+}
+
+void Engine::Quit(int exitCode) {
+    if (quit_) return;
+    quit_ = true;
+    exitCode_ = exitCode;
+    world_->BroadcastApplicationQuit();
+    Preferences::Instance().Save();
+}
+
+void Engine::Pace() {
+    if (config_.targetFps <= 0 || (config_.headless && clock_->isVirtual())) return;
+    using namespace std::chrono;
+    const auto now = steady_clock::now();
+    const int fps = paused_ ? std::min(config_.targetFps, 10) : config_.targetFps;
+    const auto period = duration_cast<steady_clock::duration>(duration<double>(1.0 / fps));
+    if (nextFrame_.time_since_epoch().count() == 0 || now - nextFrame_ > period * 2)
+        nextFrame_ = now;
+    nextFrame_ += period;
+    if (nextFrame_ > now) std::this_thread::sleep_until(nextFrame_);
+}
+
+int Engine::Run(long maxFrames) {
+    long n = 0;
+    while (!quit_) {
+        Step();
+        if (maxFrames > 0 && ++n >= maxFrames) break;
+        if (quit_) break;
+        Pace();
+    }
+    Quit(exitCode_);
+    return exitCode_;
+}
+
+}  // namespace engine

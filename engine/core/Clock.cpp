@@ -1,0 +1,56 @@
+#include "engine/core/Clock.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+Clock* g_clock = nullptr;
+}
+
+Clock::Clock() : start_(Steady::now()), last_(start_), previous_(g_clock) {
+    g_clock = this;
+}
+
+Clock::~Clock() {
+    if (g_clock == this) g_clock = previous_;
+}
+
+Clock& Clock::Current() {
+    if (!g_clock) {
+        static Clock fallback;
+        return fallback;
+    }
+    return *g_clock;
+}
+
+void Clock::UseVirtual(double fixedStep) {
+    virtual_ = true;
+    step_ = fixedStep > 0 ? fixedStep : 1.0 / 60.0;
+}
+
+void Clock::UseReal() {
+    virtual_ = false;
+    started_ = false;
+}
+
+void Clock::Tick() {
+    const auto now = Steady::now();
+    if (virtual_) {
+        delta_ = frames_ == 0 ? 0.0 : step_;
+    } else {
+        delta_ = started_ ? std::chrono::duration<double>(now - last_).count() : 0.0;
+        delta_ = std::clamp(delta_, 0.0, maxDelta_);
+    }
+    started_ = true;
+    last_ = now;
+    ++frames_;
+    unscaledTime_ += delta_;
+    scaledTime_ += delta_ * timeScale_;
+}
+
+double Clock::realtimeSinceStartup() const {
+    return std::chrono::duration<double>(Steady::now() - start_).count();
+}
+
+}  // namespace engine
