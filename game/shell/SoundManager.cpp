@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "game/popup/PushButton.h"
 
 namespace game {
 
@@ -68,6 +70,21 @@ void SoundManager::StartNormalEffect() {
 void SoundManager::StartCatEffect() {
     if (IsSoundEffectOn() && catEffectAudioClip) {
         engine::Audio::Instance().PlayOneShot(catEffectAudioClip);
+    }
+}
+
+}  // namespace game
+
+namespace game {
+
+void ButtonNormalEffect::Start() {
+    auto click = [] {
+        if (SoundManager* sound = SoundManager::Instance()) sound->StartNormalEffect();
+    };
+    if (auto* b = gameObject().GetComponent<PushButton>()) {
+        b->AddListener(click);
+    } else if (auto* eb = gameObject().GetComponent<engine::Button>()) {
+        eb->AddListener(click);
     }
 }
 

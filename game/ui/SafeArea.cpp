@@ -1,17 +1,14 @@
 #include "game/ui/SafeArea.h"
 
-#include "engine/app/Engine.h"
+#include "engine/core/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "platform/Services.h"
 
 namespace game {
 
 void CurrentScreenSize(float& width, float& height) {
-    width = height = 0;
-    if (engine::Engine* e = engine::Engine::Current()) {
-        width = static_cast<float>(e->screenWidth());
-        height = static_cast<float>(e->screenHeight());
-    }
+    width = static_cast<float>(engine::Screen::width());
+    height = static_cast<float>(engine::Screen::height());
 }
 
 platform::SafeRect CurrentSafeArea() {

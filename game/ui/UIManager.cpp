@@ -1,11 +1,11 @@
 #include "game/ui/UIManager.h"
 
-#include "platform/Services.h"
+#include "engine/core/Screen.h"
 
 namespace game {
 
 float UIManager::DPToPx(float dp) {
-    return dp * (platform::Services::Get().SafeArea().Dpi() / 160.0f);
+    return dp * (engine::Screen::dpi() / 160.0f);
 }
 
 }  // namespace game
