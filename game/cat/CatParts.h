@@ -2,6 +2,7 @@
 // The record of one placed layer on a cat: what the worn-parts store reads and writes.
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "game/catalog/CatPartsItem.h"
 #include "game/catalog/CatPartsKind.h"
@@ -9,8 +10,18 @@
 
 namespace game {
 
+class CatPartsSubItem;
+
 class CatParts {
   public:
+    // Fills the record from a layer and loads its picture from the packaged assets (an empty
+    // sprite when the picture is missing).
+    void UpdateCatParts(const CatPartsSubItem& catPartsSubItem, float resizeRatioX,
+                        float resizeRatioY);
+    // "Dress/07_F/07_F_0001" for sub item 7, folder F, item 0001.
+    static std::string PicturePath(int catPartsSubItemSeq, std::string_view folderName,
+                                   std::string_view itemNumber);
+
     CatPartsKindType catPartsKindType = CatPartsKindType::Text;
     CatPartsSubItemType catPartsSubItemType = CatPartsSubItemType::Text;
     int catPartsGroup = 0;
@@ -23,7 +34,7 @@ class CatParts {
     std::string folderName;
     int layerOrder = 0;
     std::string itemNumber;
-    SpritePtr sp;
+    engine::Sprite sp;
     bool isNotDelete = false;
     bool isFixed = false;
     bool isMultiple = false;

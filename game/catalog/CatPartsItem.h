@@ -81,7 +81,7 @@ class CatPartsItem {
     CatPartsKindPtr catPartsKind;
     int seq = 0;
     std::string itemNumber;
-    SpritePtr spItemIcon;
+    engine::Sprite spItemIcon;
     bool isAd = false;
     bool isPay = false;
     bool isSecret = false;
@@ -90,7 +90,7 @@ class CatPartsItem {
     int productSeq = 0;
     bool isGetAd = false;
     CatPartsItemTheme catPartsItemTheme = CatPartsItemTheme::NONE;
-    SpritePtr spItemTheme;
+    engine::Sprite spItemTheme;
 };
 
 using CatPartsItemPtr = std::shared_ptr<CatPartsItem>;

@@ -59,9 +59,9 @@ class CatPartsKind {
     int seq = 0;
     CatPartsKindType catPartsKindType = CatPartsKindType::Special;
     std::string imgName;
-    SpritePtr spKindIconN;
-    SpritePtr spKindIconP;
-    SpritePtr spKindIconOFF;
+    engine::Sprite spKindIconN;
+    engine::Sprite spKindIconP;
+    engine::Sprite spKindIconOFF;
     bool isNotDelete = false;
     bool isFixed = false;
     bool isMultiple = false;

@@ -1,11 +1,12 @@
 #include "game/catalog/Sprites.h"
 
+#include "engine/render/SpriteAtlas.h"
+
 namespace game {
 
-SpritePtr FindSprite(const SpriteAtlasPtr& atlas, const std::string& name) {
-    if (!atlas) return nullptr;
-    (void)name;
-    return nullptr;
+engine::Sprite FindSprite(const SpriteAtlasPtr& atlas, const std::string& name) {
+    if (!atlas) return {};
+    return atlas->GetSprite(name);
 }
 
 }  // namespace game

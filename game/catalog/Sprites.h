@@ -3,17 +3,18 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/Sprite.h"
+
 namespace engine {
-class Sprite;
 class SpriteAtlas;
 }  // namespace engine
 
 namespace game {
 
-using SpritePtr = std::shared_ptr<const engine::Sprite>;
-using SpriteAtlasPtr = std::shared_ptr<engine::SpriteAtlas>;
+// An empty engine::Sprite stands for no picture.
+using SpriteAtlasPtr = std::shared_ptr<const engine::SpriteAtlas>;
 
-// The sprite of that name, or none when the atlas is missing or lacks it (not reported).
-SpritePtr FindSprite(const SpriteAtlasPtr& atlas, const std::string& name);
+// The sprite of that name; empty when the atlas is missing or lacks it (not reported).
+engine::Sprite FindSprite(const SpriteAtlasPtr& atlas, const std::string& name);
 
 }  // namespace game

@@ -75,7 +75,9 @@ std::vector<std::string> SlotRows(const fs::path& file, int slot) {
 }
 
 void BuildCatalogDb(const fs::path& file) {
-    std::string sql = kSchema;
+    // A throwaway file: no syncing while it is built.
+    std::string sql =
+        std::string("PRAGMA synchronous = OFF; PRAGMA journal_mode = MEMORY;") + kSchema;
     for (int k = 1; k <= 33; ++k) {
         // Display order runs against the seq, so a missing ORDER BY shows.
         sql += fmt::format("INSERT INTO TB_CAT_PARTS_KIND VALUES ({}, 'kind_{:02}', {});", k, k,
