@@ -118,7 +118,8 @@ TEST_F(CatalogUpdateTest, ListedItemsAreWrittenAndMarkedNewEverythingElseLosesIt
     // Only a header: every badge goes, nothing else changes.
     Tables("item_seq,kind_seq,item_number,is_ad\n", "item_seq,sub_item_seq,x,y\n");
     db_.DBUpdateTest();
-    EXPECT_FALSE(std::regex_search(Catalog(), std::regex(":[01]{3}1:"))) << Catalog();
+    EXPECT_FALSE(std::regex_search(Catalog(), std::regex(R"(\d+:\d+:\d{4}:[01]{3}1:)")))
+        << Catalog();
     EXPECT_NE(Catalog().find("70/16/600/1300"), std::string::npos);
 }
 
