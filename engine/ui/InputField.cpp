@@ -1,0 +1,388 @@
+#include "engine/ui/InputField.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Clock.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/text/Fonts.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+
+namespace {
+// SDL may report composition from inside its event pump; the field takes it on the main
+// thread in its own frame step.
+struct CompositionQueue {
+    std::mutex mutex;
+    std::vector<std::string> pending;
+    bool installed = false;
+};
+CompositionQueue& Queue() {
+    static CompositionQueue q;
+    return q;
+}
+
+int SDLCALL WatchComposition(void*, SDL_Event* e) {
+    if (e->type == SDL_TEXTEDITING) {
+        std::lock_guard lock(Queue().mutex);
+        Queue().pending.emplace_back(e->edit.text);
+    } else if (e->type == SDL_TEXTEDITING_EXT) {
+        std::lock_guard lock(Queue().mutex);
+        Queue().pending.emplace_back(e->editExt.text ? e->editExt.text : "");
+    }
+    return 1;
+}
+}  // namespace
+
+void InputField::InstallCompositionWatch() {
+    std::lock_guard lock(Queue().mutex);
+    if (Queue().installed) return;
+    Queue().installed = true;
+    SDL_AddEventWatch(WatchComposition, nullptr);
+}
+
+InputField::~InputField() {
+    if (focused_) Input::Current().ClearTextFocusIf(this);
+}
+
+void InputField::Awake() {
+    if (!gameObject().rectTransform()) gameObject().AddComponent<RectTransform>();
+    InstallCompositionWatch();
+    Refresh();
+}
+
+void InputField::OnDisable() {
+    if (focused_) DeactivateInputField();
+}
+
+void InputField::SetTextComponent(Text* t) {
+    text_ = t;
+    Refresh();
+}
+
+void InputField::SetCharacterLimit(int limit) {
+    limit_ = std::max(0, limit);
+    if (limit_ > 0 && chars_.size() > static_cast<size_t>(limit_)) {
+        chars_.resize(limit_);
+        value_ = EncodeUtf8(chars_);
+        caret_ = std::min(caret_, chars_.size());
+        anchor_ = std::min(anchor_, chars_.size());
+        Changed();
+    }
+}
+
+void InputField::SetTextWithoutNotify(std::string text) {
+    chars_ = DecodeUtf8(text);
+    if (lineType_ == LineType::SingleLine) std::erase(chars_, U'\n');
+    if (limit_ > 0 && chars_.size() > static_cast<size_t>(limit_)) chars_.resize(limit_);
+    value_ = EncodeUtf8(chars_);
+    caret_ = anchor_ = chars_.size();
+    Refresh();
+}
+
+void InputField::SetText(std::string text) {
+    const std::string before = value_;
+    SetTextWithoutNotify(std::move(text));
+    if (value_ != before) Changed();
+}
+
+void InputField::SetInteractable(bool on) {
+    interactable_ = on;
+    if (!on && focused_) DeactivateInputField();
+}
+
+void InputField::SetCaretPosition(size_t pos) {
+    caret_ = anchor_ = std::min(pos, chars_.size());
+    Refresh();
+}
+
+void InputField::SelectAll() {
+    anchor_ = 0;
+    caret_ = chars_.size();
+    Refresh();
+}
+
+void InputField::ActivateInputField() {
+    if (!interactable_ || !IsActiveAndEnabled()) return;
+    if (!focused_) {
+        focused_ = true;
+        caret_ = anchor_ = chars_.size();
+        {
+            std::lock_guard lock(Queue().mutex);
+            Queue().pending.clear();
+        }
+        Input::Current().SetTextFocus(this);
+        UiEventSystem::Instance().SetSelected(this, this);
+        SDL_StartTextInput();
+    }
+    Refresh();
+}
+
+void InputField::DeactivateInputField() {
+    if (!focused_) return;
+    focused_ = false;
+    composition_.clear();
+    Input::Current().ClearTextFocusIf(this);
+    if (UiEventSystem::Instance().selected() == this)
+        UiEventSystem::Instance().SetSelected(nullptr, nullptr);
+    SDL_StopTextInput();
+    anchor_ = caret_;
+    Refresh();
+    const std::string value = value_;
+    for (auto& fn : std::vector<Listener>(endEdit_)) fn(value);
+}
+
+void InputField::OnUiDeselect() {
+    DeactivateInputField();
+}
+
+void InputField::Changed() {
+    Refresh();
+    const std::string value = value_;
+    for (auto& fn : std::vector<Listener>(valueChanged_)) fn(value);
+}
+
+void InputField::DeleteSelection() {
+    const size_t a = selectionStart(), b = selectionEnd();
+    if (a == b) return;
+    chars_.erase(a, b - a);
+    caret_ = anchor_ = a;
+}
+
+void InputField::Insert(std::u32string_view s) {
+    std::u32string add(s);
+    std::erase(add, U'\r');
+    if (lineType_ == LineType::SingleLine) std::erase(add, U'\n');
+    const size_t before = chars_.size();
+    DeleteSelection();
+    if (limit_ > 0) {
+        const size_t room =
+            chars_.size() < static_cast<size_t>(limit_) ? limit_ - chars_.size() : 0;
+        if (add.size() > room) add.resize(room);
+    }
+    chars_.insert(caret_, add);
+    caret_ += add.size();
+    anchor_ = caret_;
+    const std::string old = value_;
+    value_ = EncodeUtf8(chars_);
+    if (value_ != old || chars_.size() != before)
+        Changed();
+    else
+        Refresh();
+}
+
+void InputField::OnTextInput(std::string_view utf8) {
+    if (!focused_) return;
+    composition_.clear();  // the IME committed what it composed
+    Insert(DecodeUtf8(utf8));
+}
+
+void InputField::OnComposition(std::string_view utf8) {
+    if (!focused_) return;
+    composition_ = utf8;
+    // What is composed replaces the selection when it commits; it is shown at the caret.
+    if (!composition_.empty() && selectionStart() != selectionEnd()) {
+        DeleteSelection();
+        value_ = EncodeUtf8(chars_);
+        Changed();
+    }
+    Refresh();
+}
+
+void InputField::OnTextKey(KeyCode key) {
+    if (!focused_) return;
+    const std::string old = value_;
+    switch (key) {
+        case KeyCode::Backspace:
+            if (!composition_.empty()) return;  // the IME edits its own composition
+            if (selectionStart() != selectionEnd()) {
+                DeleteSelection();
+            } else if (caret_ > 0) {
+                chars_.erase(caret_ - 1, 1);
+                anchor_ = --caret_;
+            }
+            break;
+        case KeyCode::Delete:
+            if (selectionStart() != selectionEnd()) {
+                DeleteSelection();
+            } else if (caret_ < chars_.size()) {
+                chars_.erase(caret_, 1);
+            }
+            break;
+        case KeyCode::Left:
+            caret_ = anchor_ = selectionStart() != selectionEnd() ? selectionStart()
+                                                                  : (caret_ > 0 ? caret_ - 1 : 0);
+            break;
+        case KeyCode::Right:
+            caret_ = anchor_ = selectionStart() != selectionEnd()
+                                   ? selectionEnd()
+                                   : std::min(caret_ + 1, chars_.size());
+            break;
+        case KeyCode::Home:
+            caret_ = anchor_ = 0;
+            break;
+        case KeyCode::End:
+            caret_ = anchor_ = chars_.size();
+            break;
+        case KeyCode::Return:
+            if (lineType_ == LineType::MultiLine) {
+                Insert(U"\n");
+                return;
+            }
+            DeactivateInputField();
+            return;
+        case KeyCode::Escape:
+            DeactivateInputField();
+            return;
+        default:
+            return;
+    }
+    value_ = EncodeUtf8(chars_);
+    if (value_ != old)
+        Changed();
+    else
+        Refresh();
+}
+
+size_t InputField::IndexAtScreen(Vec2 screen) const {
+    Text* t = text_.Get();
+    const Canvas* cv = gameObject().GetComponentInParent<Canvas>();
+    if (!t || !cv) return chars_.size();
+    const Vec2 w = cv->ScreenToWorld(screen);
+    const Vec3 local = t->transform().InverseTransformPoint({w.x, w.y, 0});
+    // The label may show a composition: map its index back to the text.
+    return std::min(t->IndexAtLocalPoint({local.x, local.y}), chars_.size());
+}
+
+void InputField::OnUiPress(const UiPointerEvent& e) {
+    if (!interactable_) return;
+    const double now = Time::unscaledTime();
+    if (!focused_) {
+        ActivateInputField();
+        SetCaretPosition(IndexAtScreen(e.screen));
+    } else if (now - lastTapTime_ < 0.35) {
+        SelectAll();
+    } else {
+        SetCaretPosition(IndexAtScreen(e.screen));
+    }
+    lastTapTime_ = now;
+}
+
+void InputField::OnUiBeginDrag(const UiPointerEvent& e) {
+    if (!focused_) return;
+    anchor_ = IndexAtScreen(e.pressScreen);
+    caret_ = IndexAtScreen(e.screen);
+    Refresh();
+}
+
+void InputField::OnUiDrag(const UiPointerEvent& e) {
+    if (!focused_) return;
+    caret_ = IndexAtScreen(e.screen);
+    Refresh();
+}
+
+void InputField::DrainComposition() {
+    std::vector<std::string> pending;
+    {
+        std::lock_guard lock(Queue().mutex);
+        pending.swap(Queue().pending);
+    }
+    if (!focused_) return;
+    for (const auto& c : pending) OnComposition(c);
+}
+
+Image* InputField::MakeMark(const char* name) {
+    Text* t = text_.Get();
+    if (!t) return nullptr;
+    GameObject* o = GameObject::Create(name, &t->gameObject());
+    auto* rt = o->AddComponent<RectTransform>();
+    rt->SetAnchors({0, 0}, {0, 0});
+    rt->SetPivot({0, 1});
+    auto* img = o->AddComponent<Image>();
+    img->SetRaycastTarget(false);
+    return img;
+}
+
+void InputField::PlaceMark(Image* mark, float x, float top, float w, float h, bool visible) {
+    if (!mark) return;
+    mark->SetEnabled(visible);
+    if (!visible) return;
+    Text* t = text_.Get();
+    const RectF r = t->rectTransform()->rect();
+    RectTransform* rt = mark->rectTransform();
+    rt->SetSizeDelta({std::max(1.0f, w), h});
+    rt->SetAnchoredPosition({x - r.x, top - r.y});
+}
+
+void InputField::LateUpdate() {
+    DrainComposition();
+    Text* t = text_.Get();
+    if (!t) return;
+    if (!caretMark_) {
+        caretMark_ = MakeMark("Caret");
+        compositionMark_ = MakeMark("Composition");
+        for (int i = 0; i < 3; ++i) selectionMarks_.emplace_back(MakeMark("Selection"));
+    }
+    const Color tc = t->color();
+    const bool blinkOn = std::fmod(Time::unscaledTime(), 1.0) < 0.5;
+    const size_t a = selectionStart(), b = selectionEnd();
+    const size_t compLen = DecodeUtf8(composition_).size();
+    // Caret after the composition, as the label shows it.
+    const Text::CaretInfo c = t->CaretAt(caret_ + compLen);
+    const float caretW = std::max(2.0f, t->fontSize() * 0.07f);
+    if (Image* m = caretMark_.Get()) {
+        m->SetColor(tc);
+        PlaceMark(m, c.x, c.top, caretW, c.height, focused_ && a == b && blinkOn);
+    }
+    if (Image* m = compositionMark_.Get()) {
+        m->SetColor(tc);
+        const Text::CaretInfo s = t->CaretAt(caret_);
+        PlaceMark(m, s.x, s.top - s.height + caretW, c.x - s.x, caretW,
+                  focused_ && compLen > 0 && std::abs(s.top - c.top) < 0.5f);
+    }
+    const Color sel{0.35f, 0.6f, 1.0f, 0.35f};
+    const Text::CaretInfo s0 = t->CaretAt(a), s1 = t->CaretAt(b);
+    const RectF r = t->rectTransform()->rect();
+    for (size_t i = 0; i < selectionMarks_.size(); ++i) {
+        Image* m = selectionMarks_[i].Get();
+        if (!m) continue;
+        m->SetColor(sel);
+        const bool any = focused_ && a != b;
+        const bool oneLine = std::abs(s0.top - s1.top) < 0.5f;
+        if (i == 0)
+            PlaceMark(m, s0.x, s0.top, (oneLine ? s1.x : r.x + r.w) - s0.x, s0.height, any);
+        else if (i == 1)
+            PlaceMark(m, r.x, s0.top - s0.height, r.w, (s0.top - s0.height) - s1.top,
+                      any && !oneLine && s0.top - s0.height > s1.top + 0.5f);
+        else
+            PlaceMark(m, r.x, s1.top, s1.x - r.x, s1.height, any && !oneLine);
+    }
+    if (focused_) {
+        // Tell the IME where the caret is, so its candidate window sits next to it.
+        if (const Canvas* cv = gameObject().GetComponentInParent<Canvas>()) {
+            const Vec3 w = t->transform().TransformPoint({c.x, c.top - c.height, 0});
+            const Vec2 p = cv->WorldToScreen(w);
+            SDL_Rect rect{static_cast<int>(p.x), static_cast<int>(p.y), 1, 1};
+            SDL_SetTextInputRect(&rect);
+        }
+    }
+}
+
+void InputField::Refresh() {
+    Text* t = text_.Get();
+    if (t) {
+        std::u32string shown = chars_;
+        if (!composition_.empty())
+            shown.insert(std::min(caret_, shown.size()), DecodeUtf8(composition_));
+        t->SetText(EncodeUtf8(shown));
+    }
+    if (Graphic* p = placeholder_.Get()) p->SetEnabled(chars_.empty() && composition_.empty());
+}
+
+}  // namespace engine
