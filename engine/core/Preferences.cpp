@@ -109,7 +109,7 @@ void Preferences::EnsureLoaded() const {
     if (loaded_) return;
     loaded_ = true;
     if (file_.empty()) {
-        const_cast<Preferences*>(this)->file_ = Paths::PersistentDataDir() / "prefs.json";
+        file_ = Paths::PersistentDataDir() / "prefs.json";
     }
     Load();
 }

@@ -46,7 +46,7 @@ class Preferences {
 
     mutable std::mutex mutex_;
 
-    std::filesystem::path file_;
+    mutable std::filesystem::path file_;  // chosen on first use when Open() was not called
     mutable bool loaded_ = false;
     mutable std::map<std::string, Value> values_;
     bool dirty_ = false;

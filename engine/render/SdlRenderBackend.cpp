@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
@@ -47,6 +48,10 @@ class SdlTexture final : public Texture {
 };
 
 namespace {
+
+// The software blitter has its fast blending paths for ARGB8888 onto the window's XRGB8888, and
+// GL takes it natively; PixelImage stays RGBA8 and is converted on upload and read-back.
+constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
 
 Uint8 ToByte(float v) {
     if (!(v > 0)) return 0;  // also NaN
@@ -178,14 +183,17 @@ TextureHandle SdlRenderBackend::CreateTexture(const PixelImage& image) {
         log::Error("Renderer: cannot make a texture of an empty picture");
         return nullptr;
     }
-    SDL_Texture* tex = SDL_CreateTexture(device_->renderer, SDL_PIXELFORMAT_RGBA32,
+    SDL_Texture* tex = SDL_CreateTexture(device_->renderer, kTextureFormat,
                                          SDL_TEXTUREACCESS_STATIC, image.width, image.height);
     if (!tex) {
         log::Errorf("Renderer: cannot make a {}x{} texture: {}", image.width, image.height,
                     SDL_GetError());
         return nullptr;
     }
-    SDL_UpdateTexture(tex, nullptr, image.rgba.data(), image.width * 4);
+    std::vector<std::uint8_t> native(image.rgba.size());
+    SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.rgba.data(),
+                      image.width * 4, kTextureFormat, native.data(), image.width * 4);
+    SDL_UpdateTexture(tex, nullptr, native.data(), image.width * 4);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
     return std::make_shared<SdlTexture>(device_, tex, image.width, image.height, std::string{});
@@ -201,7 +209,7 @@ RenderTargetHandle SdlRenderBackend::CreateTarget(int width, int height) {
         log::Errorf("Renderer: cannot make a {}x{} target", width, height);
         return nullptr;
     }
-    SDL_Texture* tex = SDL_CreateTexture(device_->renderer, SDL_PIXELFORMAT_RGBA32,
+    SDL_Texture* tex = SDL_CreateTexture(device_->renderer, kTextureFormat,
                                          SDL_TEXTUREACCESS_TARGET, width, height);
     if (!tex) {
         log::Errorf("Renderer: cannot make a {}x{} target: {}", width, height, SDL_GetError());
