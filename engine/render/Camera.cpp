@@ -15,11 +15,11 @@ Camera* Camera::main() {
     World* w = World::Current();
     if (!w) return nullptr;
     // Looked up again only after the scene's structure changed.
-    static World* cachedWorld = nullptr;
+    static std::uint64_t cachedWorld = 0;
     static std::uint64_t cachedVersion = 0;
     static Weak<Camera> cached;
-    if (cachedWorld == w && cachedVersion == w->structureVersion()) return cached.Get();
-    cachedWorld = w;
+    if (cachedWorld == w->id() && cachedVersion == w->structureVersion()) return cached.Get();
+    cachedWorld = w->id();
     cachedVersion = w->structureVersion();
     cached = nullptr;
     for (GameObject* o : w->FindGameObjectsWithTag("MainCamera"))

@@ -1,6 +1,5 @@
 #include "engine/render/Renderer.h"
 
-#include "engine/render/SortingGroup.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -19,23 +18,6 @@ void Renderer::OnEnable() {
     gameObject().world().BumpStructure();
 }
 void Renderer::OnDisable() {
-    gameObject().world().BumpStructure();
-}
-
-void SortingGroup::SetSortingLayerName(std::string name) {
-    key_.SetLayer(std::move(name));
-    gameObject().world().BumpStructure();
-}
-
-void SortingGroup::SetSortingOrder(int order) {
-    key_.SetOrder(order);
-    gameObject().world().BumpStructure();
-}
-
-void SortingGroup::OnEnable() {
-    gameObject().world().BumpStructure();
-}
-void SortingGroup::OnDisable() {
     gameObject().world().BumpStructure();
 }
 

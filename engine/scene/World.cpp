@@ -58,6 +58,8 @@ bool Walk(GameObject* o, bool includeInactive, F& f) {
 }  // namespace
 
 World::World() : previous_(g_current) {
+    static std::uint64_t worlds = 0;
+    id_ = ++worlds;
     g_current = this;
 }
 

@@ -34,6 +34,8 @@ class World {
 
     // The world of the running engine (the most recently created one that still lives).
     static World* Current();
+    // Unique for the process, unlike the address (caches key on it).
+    std::uint64_t id() const { return id_; }
 
     GameObject* Create(std::string name, GameObject* parent = nullptr);
     void Destroy(GameObject* object);
@@ -124,6 +126,7 @@ class World {
     bool hasPendingScene_ = false;
     std::string activeScene_;
     World* previous_ = nullptr;
+    std::uint64_t id_ = 0;
 };
 
 }  // namespace engine
