@@ -1,7 +1,7 @@
 // Catalog reads: the initial cat, the kind list, the item lists, and the secrets and bundles.
 #include <gtest/gtest.h>
 
-#include "CatalogFixture.h"
+#include "catalog/CatalogFixture.h"
 #include "game/catalog/CatInfo.h"
 
 namespace catalog_test {

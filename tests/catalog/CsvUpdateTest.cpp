@@ -4,7 +4,7 @@
 #include <fstream>
 #include <regex>
 
-#include "CatalogFixture.h"
+#include "catalog/CatalogFixture.h"
 #include "game/catalog/CSVReader.h"
 #include "game/catalog/UpdateCatalogCommand.h"
 

@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "CatalogFixture.h"
+#include "catalog/CatalogFixture.h"
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
 #include "game/catalog/CatInfo.h"

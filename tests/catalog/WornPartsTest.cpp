@@ -3,7 +3,7 @@
 
 #include <fmt/format.h>
 
-#include "CatalogFixture.h"
+#include "catalog/CatalogFixture.h"
 #include "game/catalog/CatInfo.h"
 #include "game/ui/UIInfo.h"
 

@@ -1,0 +1,197 @@
+// A process killed at any moment of the store's work leaves every slot with its old cat or its
+// new one, never a part of one, and keeps every commit it finished.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fcntl.h>
+#include <chrono>
+#include <random>
+#include <sstream>
+#include <thread>
+
+#include "catalog/CatalogFixture.h"
+
+namespace catalog_test {
+namespace {
+
+using game::CatInfo;
+using game::CatParts;
+
+constexpr int kMain = CatInfo::MAIN_CAT_SLOT_SEQ;
+constexpr int kSlots = 4;
+constexpr int kCatRows = 6;  // rows of every saved cat: body 2, eye, mouth, dress, background
+
+CatParts Part(int group, int kind, int item, int sub, std::string text) {
+    CatParts p;
+    p.catPartsKindType = static_cast<game::CatPartsKindType>(kind);
+    p.catPartsGroup = group;
+    p.catSlotSeq = kMain;
+    p.catPartsKindSeq = kind;
+    p.catPartsItemSeq = item;
+    p.catPartsSubItemSeq = sub;
+    p.positionX = 0.5f;
+    p.positionY = -7.08f;
+    p.overText = std::move(text);
+    return p;
+}
+
+class Tree : public game::CatPartsSource {
+  public:
+    std::vector<CatParts> parts;
+    std::vector<const CatParts*> CollectCatParts() const override {
+        std::vector<const CatParts*> out;
+        for (const auto& p : parts) out.push_back(&p);
+        return out;
+    }
+};
+
+// The child: saves, loads and picks until it is killed, reporting each finished slot save.
+[[noreturn]] void RunChild(int cycle, int reportFd) {
+    game::DBManager db;
+    std::mt19937 rng(static_cast<unsigned>(cycle) * 7919u + 1u);
+    auto cat = std::make_shared<game::CatPartsKind>(11, "kind_11");
+    auto hat = std::make_shared<game::CatPartsItem>(kHat1, cat, "0001", false, false, false, false,
+                                                    0, 0, false, game::CatPartsItemTheme::NONE);
+    for (long n = 0;; ++n) {
+        const long gen = static_cast<long>(cycle) * 1000000L + n;
+        const int slot = 1 + static_cast<int>(rng() % kSlots);
+        switch (rng() % 3) {
+            case 0: {
+                const std::string tag = "gen:" + std::to_string(gen);
+                Tree body, bg;
+                body.parts = {Part(1, 2, kCat1, 14, tag), Part(1, 2, kCat1, 26, tag),
+                              Part(3, 3, kEyePlain, 13, tag), Part(4, 4, kMouth1, 10, tag),
+                              Part(5, 32, kOnepiece1, 45, tag)};
+                bg.parts = {Part(-1, 24, kBg2, 37, tag)};
+                db.SaveCatSlotWithGo(slot, {&body, &bg});
+                const std::string line = std::to_string(slot) + " " + std::to_string(gen) + "\n";
+                if (::write(reportFd, line.data(), line.size()) < 0) ::_exit(3);
+                break;
+            }
+            case 1:
+                db.LoadCatParts(slot);
+                break;
+            default: {
+                // A pick on the main cat, as the composition does it.
+                std::vector<int> hatGroups;
+                for (const auto& l : db.GetListMainWearCatParts(false)) {
+                    if (l->catPartsItem->catPartsKind->seq == 11)
+                        hatGroups.push_back(l->catPartsGroup);
+                }
+                db.DeleteCatParts(kMain, hatGroups);
+                std::vector<CatParts> added;
+                for (const auto& l : db.GetCatPartsSubItem(hat, kMain)) {
+                    added.push_back(Part(l->catPartsGroup, 11, kHat1, l->seq, ""));
+                }
+                std::vector<const CatParts*> list;
+                for (const auto& p : added) list.push_back(&p);
+                db.AddCatParts(list);
+                db.UpdateListRemoveCatPartsKind();
+            }
+        }
+    }
+}
+
+// Rows of a slot: (group, sub, text).
+std::vector<std::tuple<int, int, std::string>> Rows(const std::filesystem::path& file, int slot) {
+    auto c = game::sql::Connection::Open(file);
+    auto q = c.Prepare(
+        "SELECT CAT_PARTS_GROUP, CAT_PARTS_SUB_ITEM_SEQ, OVER_TEXT FROM "
+        "TB_WEAR_CAT_PARTS WHERE CAT_SLOT_SEQ = " +
+        std::to_string(slot));
+    std::vector<std::tuple<int, int, std::string>> rows;
+    while (q.Step()) rows.emplace_back(q.Int(0), q.Int(1), q.Text(2).value_or(""));
+    return rows;
+}
+
+// "" when the slot holds one whole cat (or nothing), else what is wrong. *gen gets its generation.
+std::string CheckSavedCat(const std::vector<std::tuple<int, int, std::string>>& rows, long* gen) {
+    *gen = -1;
+    if (rows.empty()) return "";
+    if (rows.size() != kCatRows) return "holds " + std::to_string(rows.size()) + " rows";
+    const std::string& tag = std::get<2>(rows[0]);
+    for (const auto& r : rows) {
+        if (std::get<2>(r) != tag) return "mixes " + tag + " and " + std::get<2>(r);
+    }
+    if (!tag.starts_with("gen:")) return "unexpected text " + tag;
+    *gen = std::stol(tag.substr(4));
+    return "";
+}
+
+TEST_F(StoreTest, KilledAtRandomMomentsEverySlotKeepsAWholeCat) {
+    ASSERT_TRUE(InitStore());
+    const auto file = WorkingCopy();
+    const int kills = 220;
+    std::mt19937 rng(20261229);
+    std::map<int, long> committed;  // slot -> generation whose save was reported finished
+    int survived = 0;
+    for (int cycle = 1; cycle <= kills; ++cycle) {
+        int fds[2];
+        ASSERT_EQ(::pipe(fds), 0);
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::close(fds[0]);
+            RunChild(cycle, fds[1]);
+        }
+        ::close(fds[1]);
+        std::this_thread::sleep_for(std::chrono::microseconds(500 + rng() % 12000));
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself, status " << status;
+
+        std::string reported;
+        char buf[4096];
+        for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;)
+            reported.append(buf, static_cast<std::size_t>(n));
+        ::close(fds[0]);
+        std::istringstream lines(reported);
+        for (int slot; lines >> slot;) {
+            long gen = 0;
+            lines >> gen;
+            committed[slot] = gen;
+        }
+
+        SCOPED_TRACE("after kill " + std::to_string(cycle));
+        {
+            auto c = game::sql::Connection::Open(file);
+            auto q = c.Prepare("PRAGMA integrity_check;");
+            ASSERT_TRUE(q.Step());
+            ASSERT_EQ(q.Text(0).value_or(""), "ok");
+        }
+        for (int slot = 1; slot <= kSlots; ++slot) {
+            long gen = -1;
+            const auto problem = CheckSavedCat(Rows(file, slot), &gen);
+            ASSERT_EQ(problem, "") << "slot " << slot;
+            if (committed.count(slot)) {
+                ASSERT_GE(gen, committed[slot]) << "slot " << slot << " lost a finished save";
+            }
+        }
+        // The main cat: a loaded whole cat or the initial cat, plus at most one whole hat.
+        std::vector<std::tuple<int, int, std::string>> body, hats;
+        for (const auto& r : Rows(file, kMain)) {
+            (std::get<1>(r) == 4 || std::get<1>(r) == 31 ? hats : body).push_back(r);
+        }
+        long gen = -1;
+        if (body.size() != 3) {
+            ASSERT_FALSE(body.empty()) << "the main cat lost its parts";
+            ASSERT_EQ(CheckSavedCat(body, &gen), "") << "main cat";
+        }
+        ASSERT_TRUE(hats.empty() || hats.size() == 2) << hats.size() << " hat layers";
+        if (hats.size() == 2) {
+            ASSERT_EQ(std::get<0>(hats[0]), std::get<0>(hats[1]));
+        }
+        ++survived;
+    }
+    std::cout << "[ kill test ] " << survived << " kills survived, slots saved up to "
+              << committed.size() << " of " << kSlots << "\n";
+    RecordProperty("kills_survived", survived);
+    EXPECT_EQ(survived, kills);
+    EXPECT_EQ(committed.size(), static_cast<std::size_t>(kSlots));  // the kills did hit real work
+}
+
+}  // namespace
+}  // namespace catalog_test
