@@ -20,10 +20,15 @@ UiEventSystem& UiEventSystem::Instance() {
 void UiEventSystem::EnsureFor(World&) {
     Engine* engine = Engine::Current();
     UiEventSystem& self = Instance();
-    if (!engine || self.installedFor_ == engine) return;
-    self.installedFor_ = engine;
-    self.down_ = self.dragging_ = false;
-    engine->AddPreUpdateHook([] { Instance().Process(); });
+    if (!engine || !self.installed_.expired()) return;
+    auto token = std::make_shared<int>(0);
+    self.installed_ = token;
+    self.down_ = self.dragging_ = self.eligibleForClick_ = false;
+    self.press_ = self.click_ = self.drag_ = {};
+    self.hover_.clear();
+    self.selected_ = nullptr;
+    self.selectedHandler_ = nullptr;
+    engine->AddPreUpdateHook([token] { Instance().Process(); });
     engine->input().SetUiHitTest([](Vec2 screen) { return Instance().IsOverUi(screen); });
     engine->SetScreenRectHook([](const GameObject& o) -> std::optional<RectF> {
         const RectTransform* rt = o.rectTransform();

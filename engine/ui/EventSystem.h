@@ -3,6 +3,7 @@
 // cast against every canvas (screen-space ones on top, the later-drawn graphic first); the
 // control under it gets press, release, click, drag and enter/exit. A pointer that goes down on
 // any raycast-target graphic belongs to the UI and does not reach the world's colliders.
+#include <memory>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -96,7 +97,8 @@ class UiEventSystem {
     std::vector<Weak<Component>> hover_;
     Weak<Component> selected_;
     UiSelectHandler* selectedHandler_ = nullptr;
-    const void* installedFor_ = nullptr;
+    // Held by the hook the running engine keeps: expires with that engine.
+    std::weak_ptr<int> installed_;
 };
 
 }  // namespace engine
