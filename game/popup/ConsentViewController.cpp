@@ -1,0 +1,88 @@
+#include "game/popup/ConsentViewController.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/popup/PopupContent.h"
+#include "game/popup/PopupViews.h"
+#include "game/popup/PushButton.h"
+
+namespace game {
+
+namespace {
+
+engine::GameObject* Build(engine::World&, engine::GameObject* parent) {
+    // Not a "GamePopup": the back key must not dismiss a question the SDK waits for.
+    engine::GameObject* root = kit::Node(parent, "ConsentView");
+    kit::Fill(root);
+    kit::Dimmer(root);
+    auto* c = root->AddComponent<ConsentViewController>();
+
+    engine::GameObject* panel = kit::Node(root, "Panel");
+    kit::Place(panel, {0.5f, 0.5f}, {0, 0}, {920, 980});
+    kit::PanelImage(panel, kit::CardLook());
+
+    engine::GameObject* paw = kit::Node(panel, "Paw");
+    kit::Place(paw, {0.5f, 1}, {0, -120}, {120, 120});
+    auto* pawImage = paw->AddComponent<engine::Image>();
+    pawImage->SetPicture(PopupArt::Paw(120, {250, 128, 150, 255}));
+    pawImage->SetRaycastTarget(false);
+
+    auto* title =
+        kit::ShellTextLabel(panel, "Title", "Shell.ConsentTitle", 58, kit::colors::Ink, true);
+    kit::Place(&title->gameObject(), {0.5f, 1}, {0, -240}, {800, 80});
+    kit::FitOneLine(title, 58);
+
+    auto* message = kit::ShellTextLabel(panel, "Message", "Shell.ConsentMessage", 40,
+                                        kit::colors::SoftInk, false);
+    message->SetWrap(true);
+    kit::Place(&message->gameObject(), {0.5f, 1}, {0, -490}, {780, 380});
+
+    engine::Weak<ConsentViewController> self(c);
+    auto* agree = kit::MakeButton(panel, "AgreeButton", kit::ButtonStyle::Primary, "", false);
+    kit::Place(&agree->gameObject(), {0.5f, 0}, {0, 260}, {640, 140});
+    auto* agreeLabel = kit::ShellTextLabel(&agree->gameObject(), "Label", "Shell.ConsentAgree", 50,
+                                           kit::colors::White, true);
+    kit::Fill(&agreeLabel->gameObject(), 28, 28, 6, 16);
+    kit::FitOneLine(agreeLabel, 50);
+    agree->AddListener([self] {
+        if (auto* v = self.Get()) v->Agree();
+    });
+
+    auto* decline = kit::MakeButton(panel, "DeclineButton", kit::ButtonStyle::Light, "", false);
+    kit::Place(&decline->gameObject(), {0.5f, 0}, {0, 100}, {640, 120});
+    auto* declineLabel = kit::ShellTextLabel(&decline->gameObject(), "Label",
+                                             "Shell.ConsentDecline", 44, kit::colors::Ink, true);
+    kit::Fill(&declineLabel->gameObject(), 28, 28, 6, 16);
+    kit::FitOneLine(declineLabel, 44);
+    decline->AddListener([self] {
+        if (auto* v = self.Get()) v->Decline();
+    });
+    panel->AddComponent<PopupContent>();
+    return root;
+}
+
+}  // namespace
+
+void ConsentViewController::RegisterPrefab() {
+    if (!engine::World::HasPrefab(PREFAB)) engine::World::RegisterPrefab(PREFAB, Build);
+}
+
+ConsentViewController* ConsentViewController::Show(engine::GameObject* parent,
+                                                   std::function<void(bool)> answer) {
+    auto* c = ShowPopup<ConsentViewController>(PREFAB, parent, RegisterPrefab);
+    if (c) c->answer_ = std::move(answer);
+    return c;
+}
+
+void ConsentViewController::Answer(bool granted) {
+    auto answer = std::move(answer_);
+    answer_ = nullptr;
+    if (!answer) return;  // answered already
+    engine::GameObject::Destroy(&gameObject());
+    answer(granted);
+}
+
+}  // namespace game
