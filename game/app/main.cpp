@@ -1,1 +1,160 @@
-int main() { return 0; }
+// The program: reads the command line, opens the window (or the headless output), loads the first
+// scene and runs frames until the player quits; headless, it plays a script of player actions.
+#include <SDL.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "engine/app/Engine.h"
+#include "engine/app/ScriptDriver.h"
+#include "engine/core/CommandLine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Random.h"
+#include "engine/core/Version.h"
+#include "game/app/DemoScene.h"
+
+namespace {
+
+struct Options {
+    bool headless = false;
+    int width = 0, height = 0;
+    std::string script;
+    std::string screenshotDir;
+    long maxFrames = 0;
+};
+
+bool ParseLong(std::string_view v, long& out) {
+    const auto r = std::from_chars(v.data(), v.data() + v.size(), out);
+    return r.ec == std::errc{} && r.ptr == v.data() + v.size();
+}
+
+bool ParseSize(std::string_view v, int& w, int& h) {
+    const auto x = v.find('x');
+    long a = 0, b = 0;
+    if (x == std::string_view::npos || !ParseLong(v.substr(0, x), a) ||
+        !ParseLong(v.substr(x + 1), b) || a < 64 || b < 64 || a > 8192 || b > 8192)
+        return false;
+    w = static_cast<int>(a);
+    h = static_cast<int>(b);
+    return true;
+}
+
+// Portrait, the design size 1080x1920 scaled down to fit the display.
+void DefaultWindowSize(bool headless, int& w, int& h) {
+    w = 540, h = 960;
+    if (headless || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+    SDL_Rect r{};
+    if (SDL_GetDisplayUsableBounds(0, &r) == 0 && r.w > 0 && r.h > 0) {
+        const double s = std::min({1.0, 0.9 * r.h / 1920.0, 0.9 * r.w / 1080.0});
+        w = static_cast<int>(1080 * s);
+        h = static_cast<int>(1920 * s);
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void RegisterFlags(engine::CommandLine& cli, Options& o) {
+    cli.SetProgram("purrlot", engine::Version(),
+                   "A cat dress-up game. Without a display, try --headless.");
+    cli.Add("--headless", "",
+            "run without a window (SDL dummy video, software renderer, virtual clock)",
+            [&o](std::string_view, std::string*) { return o.headless = true; });
+    cli.Add("--data-dir", "DIR", "per-user data folder (default $XDG_DATA_HOME/purrlot)",
+            [](std::string_view v, std::string*) {
+                engine::Paths::SetPersistentDataDir(std::string(v));
+                return true;
+            });
+    cli.Add("--assets-dir", "DIR", "packaged assets folder",
+            [](std::string_view v, std::string* err) {
+                if (!std::filesystem::is_directory(std::string(v))) {
+                    *err = "not a folder";
+                    return false;
+                }
+                engine::Paths::SetAssetsDir(std::string(v));
+                return true;
+            });
+    cli.Add("--window", "WxH", "window size in pixels (default: 1080x1920 scaled to fit)",
+            [&o](std::string_view v, std::string* err) {
+                if (ParseSize(v, o.width, o.height)) return true;
+                *err = "expected WIDTHxHEIGHT, for example 540x960";
+                return false;
+            });
+    cli.Add("--script", "FILE", "play the player actions in FILE, then exit",
+            [&o](std::string_view v, std::string*) {
+                o.script = v;
+                return true;
+            });
+    cli.Add("--screenshot-dir", "DIR", "where the script's screenshots go",
+            [&o](std::string_view v, std::string*) {
+                o.screenshotDir = v;
+                return true;
+            });
+    cli.Add("--max-frames", "N", "stop after N frames", [&o](std::string_view v, std::string* e) {
+        if (ParseLong(v, o.maxFrames) && o.maxFrames > 0) return true;
+        *e = "expected a positive number";
+        return false;
+    });
+    cli.Add("--seed", "N", "seed the random source (repeatable runs)",
+            [](std::string_view v, std::string* e) {
+                long s = 0;
+                if (!ParseLong(v, s)) {
+                    *e = "expected a number";
+                    return false;
+                }
+                engine::Random::Seed(static_cast<std::uint32_t>(s));
+                return true;
+            });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    engine::CommandLine cli;
+    RegisterFlags(cli, o);
+    std::string out, err;
+    const auto parsed = cli.Parse(argc, argv, out, err);
+    std::fputs(out.c_str(), stdout);
+    std::fputs(err.c_str(), stderr);
+    if (parsed.outcome == engine::CommandLine::Outcome::Exit) return parsed.exitCode;
+
+    game::demo::Register();
+
+    engine::EngineConfig config;
+    config.headless = o.headless;
+    config.virtualClock = o.headless;
+    if (o.width > 0)
+        config.width = o.width, config.height = o.height;
+    else
+        DefaultWindowSize(o.headless, config.width, config.height);
+    engine::Engine eng(std::move(config));
+    if (!eng.ok()) {
+        std::fputs("purrlot: cannot open the display (try --headless)\n", stderr);
+        return 1;
+    }
+    engine::log::Infof("Purrlot {} at {}x{}{}", engine::Version(), eng.screenWidth(),
+                       eng.screenHeight(), o.headless ? " (headless)" : "");
+
+    eng.world().LoadScene(std::string(game::demo::kSceneName));
+    eng.world().ApplyPendingScene();
+
+    if (!o.script.empty() || o.headless) {
+        std::filesystem::path shots = o.screenshotDir;
+        if (shots.empty() && o.script.empty()) shots = "purrlot-screenshots";
+        engine::ScriptDriver driver(eng, shots);
+        const auto r = o.script.empty() ? driver.RunScript(game::demo::BuiltInScript())
+                                        : driver.RunFile(o.script);
+        if (!r.ok) {
+            std::fprintf(stderr, "purrlot: script %s\n", r.message.c_str());
+            eng.Quit(1);
+            return 1;
+        }
+        if (!r.quit && o.maxFrames > 0) eng.Run(o.maxFrames);
+        eng.Quit(0);
+        return 0;
+    }
+    return eng.Run(o.maxFrames);
+}
