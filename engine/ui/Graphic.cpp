@@ -24,6 +24,13 @@ void UiPainter::DrawRect(const Vec3 corners[4], const TextureHandle& texture, Re
     // The quad turns about its top-left corner, which the mapping puts at `ul`.
     q.dst = RectF{ul.x, ul.y, w, h};
     q.angleDeg = std::atan2(ur.y - ul.y, ur.x - ul.x) * 180.0f / 3.14159265f;
+    if (std::abs(q.angleDeg) < 0.01f && ll.y > ul.y) {
+        // Upright quads land on whole pixels, so neighbouring slices leave no seams.
+        const float x0 = std::round(ul.x), y0 = std::round(ul.y);
+        q.dst = RectF{x0, y0, std::round(ur.x) - x0, std::round(ll.y) - y0};
+        q.angleDeg = 0;
+        if (q.dst.w <= 0 || q.dst.h <= 0) return;
+    }
     q.pivotX = 0;
     q.pivotY = 0;
     // A mirrored mapping (negative scale) shows as a flip.

@@ -1,0 +1,13 @@
+#pragma once
+// The UI demo: a popup that grows in, a button, a scroll view with a grid of 30 cells, an input
+// field, labels in the seven languages of the game and a looping tune. Registered as "UiDemo".
+#include "engine/scene/World.h"
+
+namespace game {
+
+inline constexpr const char* kUiDemoScene = "UiDemo";
+
+void RegisterUiDemoScene();
+void BuildUiDemo(engine::World& world);
+
+}  // namespace game
