@@ -36,10 +36,11 @@ void Clock::UseReal() {
 
 void Clock::Tick() {
     const auto now = Steady::now();
+    // The first frame counts as one step long, so n frames always cover n steps.
     if (virtual_) {
-        delta_ = frames_ == 0 ? 0.0 : step_;
+        delta_ = step_;
     } else {
-        delta_ = started_ ? std::chrono::duration<double>(now - last_).count() : 0.0;
+        delta_ = started_ ? std::chrono::duration<double>(now - last_).count() : step_;
         delta_ = std::clamp(delta_, 0.0, maxDelta_);
     }
     started_ = true;

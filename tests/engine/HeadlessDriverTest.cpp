@@ -1,0 +1,235 @@
+// The script driver on SDL's dummy video driver with the software renderer: taps land where the
+// object is drawn, expectations fail with their line, screenshots hold the drawn pixels. And the
+// program itself: the built-in demo played headless, and its command line.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/app/Engine.h"
+#include "engine/app/ScriptDriver.h"
+#include "engine/input/BoxCollider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/PngCodec.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::GameObject;
+
+fs::path TempDir(const std::string& name) {
+    fs::path d = fs::temp_directory_path() /
+                 ("purrlot-" + name + "-" +
+                  std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                  std::to_string(getpid()));
+    fs::remove_all(d);
+    fs::create_directories(d);
+    return d;
+}
+
+// Destroys the object named "Target" when released over.
+class Remover : public engine::Component {
+  protected:
+    void OnPointerUp(const engine::PointerEvent&) override {
+        GameObject::Destroy(gameObject().world().Find("Target"));
+    }
+};
+
+class HeadlessDriverTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        engine::EngineConfig c;
+        c.width = 200;
+        c.height = 400;
+        c.headless = true;
+        c.virtualClock = true;
+        eng = std::make_unique<engine::Engine>(std::move(c));
+        ASSERT_TRUE(eng->ok());
+        auto* cam = eng->world().Create("Main Camera");
+        cam->SetTag("MainCamera");
+        cam->AddComponent<engine::Camera>()->SetBackgroundColor({0, 0, 1, 1});  // 40 px/unit
+        button = Solid("Button", 0xFF0000FF, {0, -2, 0});
+        button->AddComponent<engine::BoxCollider2D>();
+        button->AddComponent<Remover>();
+        Solid("Target", 0x00FF00FF, {0, 2, 0});
+        dir = TempDir("driver");
+    }
+    void TearDown() override {
+        eng.reset();
+        fs::remove_all(dir);
+    }
+    // A 1x1 unit square of one colour.
+    GameObject* Solid(const char* name, std::uint32_t rgba, engine::Vec3 pos) {
+        auto tex = eng->backend().CreateTexture(engine::PixelImage::Filled(100, 100, rgba));
+        auto* o = eng->world().Create(name);
+        o->transform().SetPosition(pos);
+        o->AddComponent<engine::SpriteRenderer>(engine::Sprite(tex, {0, 0, 100, 100}));
+        return o;
+    }
+    std::unique_ptr<engine::Engine> eng;
+    GameObject* button = nullptr;
+    fs::path dir;
+};
+
+TEST_F(HeadlessDriverTest, TapRemovesTargetAndScreenshotShowsWhatIsDrawn) {
+    engine::ScriptDriver d(*eng, dir);
+    const auto r = d.RunScript(
+        "# comment\n\nexpect Target\ntap Button\nexpect-not Target\nscreenshot s.png\n");
+    ASSERT_TRUE(r.ok) << r.message;
+    auto img = engine::png::Load(dir / "s.png");
+    ASSERT_TRUE(img);
+    EXPECT_EQ(img->width, 200);
+    EXPECT_EQ(img->At(100, 200 + 80), 0xFF0000FFu);  // the button, 2 units below the centre
+    EXPECT_EQ(img->At(100, 200 - 80), 0x0000FFFFu);  // the target is gone: background
+    EXPECT_EQ(img->At(5, 5), 0x0000FFFFu);
+}
+
+TEST_F(HeadlessDriverTest, CoveredControlGetsNoTap) {
+    eng->input().SetUiHitTest([](engine::Vec2) { return true; });  // a panel over everything
+    engine::ScriptDriver d(*eng, dir);
+    const auto r = d.RunScript("tap Button\nexpect-not Target\n");
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.line, 2);
+    EXPECT_NE(r.message.find("Target"), std::string::npos);
+}
+
+TEST_F(HeadlessDriverTest, FailingLinesSayWhereAndWhy) {
+    struct Bad {
+        const char* script;
+        int line;
+        const char* says;
+    } cases[] = {
+        {"frames 1\nexpect Nothing\n", 2, "Nothing"},
+        {"tap Nothing\n", 1, "no active object"},
+        {"wait soon\n", 1, "seconds"},
+        {"dance\n", 1, "unknown action"},
+        {"key NoSuchKey\n", 1, "unknown key"},
+        {"screenshot shot.jpg\n", 1, "FILE.png"},
+        {"drag Button 10\n", 1, "DX DY"},
+    };
+    for (const Bad& b : cases) {
+        engine::ScriptDriver d(*eng, dir);
+        const auto r = d.RunScript(b.script);
+        EXPECT_FALSE(r.ok) << b.script;
+        EXPECT_EQ(r.line, b.line) << b.script;
+        EXPECT_NE(r.message.find(b.says), std::string::npos) << r.message;
+    }
+}
+
+TEST_F(HeadlessDriverTest, WaitAdvancesTheVirtualClockAndQuitStops) {
+    engine::ScriptDriver d(*eng, dir);
+    const auto r = d.RunScript("wait 0.5\nquit\nexpect Nothing\n");
+    EXPECT_TRUE(r.ok);
+    EXPECT_TRUE(r.quit);
+    EXPECT_NEAR(eng->clock().time(), 0.5, 1.0 / 60);
+}
+
+TEST_F(HeadlessDriverTest, DragMovesLikeAFingerOverSeveralFrames) {
+    struct Follow : engine::Component {
+        int held = 0;
+        void OnPointerHeld(const engine::PointerEvent& e) override {
+            ++held;
+            const auto w = engine::Camera::main()->ScreenToWorldPoint(e.screen);
+            transform().SetPosition({w.x, w.y, 0});
+        }
+    };
+    auto* f = button->AddComponent<Follow>();
+    engine::ScriptDriver d(*eng, dir);
+    ASSERT_TRUE(d.RunLine("drag Button 40 -80", nullptr));
+    EXPECT_EQ(f->held, d.dragSteps);
+    EXPECT_NEAR(button->transform().position().x, 1, 1e-3);
+    EXPECT_NEAR(button->transform().position().y, 0, 1e-3);
+}
+
+// ----- the program -----
+
+struct ProgramRun {
+    int code = -1;
+    std::string out;
+};
+
+ProgramRun Program(const std::string& args) {
+    const fs::path bin = fs::path(PURRLOT_BIN_DIR) / "purrlot";
+    ProgramRun r;
+    if (!fs::exists(bin)) return r;
+    const std::string cmd =
+        "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + bin.string() + "' " + args + " 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    char buf[4096];
+    while (std::size_t n = fread(buf, 1, sizeof buf, p)) r.out.append(buf, n);
+    const int status = pclose(p);
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+class ProgramTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!fs::exists(fs::path(PURRLOT_BIN_DIR) / "purrlot")) GTEST_SKIP() << "purrlot not built";
+        dir = TempDir("program");
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    std::string Flags() { return "--data-dir '" + (dir / "data").string() + "'"; }
+    fs::path dir;
+};
+
+TEST_F(ProgramTest, BuiltInDemoPlaysHeadlessAndWritesScreenshotsThatAreNotBlank) {
+    const ProgramRun r =
+        Program("--headless " + Flags() + " --screenshot-dir '" + dir.string() + "'");
+    ASSERT_EQ(r.code, 0) << r.out;
+    EXPECT_NE(r.out.find("Scene loaded: Demo"), std::string::npos);
+    int shots = 0;
+    for (const auto& e : fs::directory_iterator(dir)) {
+        if (e.path().extension() != ".png") continue;
+        ++shots;
+        auto img = engine::png::Load(e.path());
+        ASSERT_TRUE(img) << e.path();
+        std::map<std::uint32_t, int> colours;
+        for (int y = 0; y < img->height; y += 7)
+            for (int x = 0; x < img->width; x += 7) ++colours[img->At(x, y)];
+        EXPECT_GT(colours.size(), 20u) << e.path() << " looks blank";
+    }
+    EXPECT_GE(shots, 2);
+}
+
+TEST_F(ProgramTest, ScriptFailureExitsNonZeroWithTheLine) {
+    std::ofstream(dir / "s.txt") << "wait 0.1\nexpect Demo/NoSuchThing\n";
+    const ProgramRun r =
+        Program("--headless " + Flags() + " --script '" + (dir / "s.txt").string() + "'");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.out.find("line 2"), std::string::npos) << r.out;
+    std::ofstream(dir / "ok.txt") << "expect Demo/Cat\ntap Hat\nquit\n";
+    EXPECT_EQ(
+        Program("--headless " + Flags() + " --script '" + (dir / "ok.txt").string() + "'").code, 0);
+}
+
+TEST_F(ProgramTest, CommandLineHelpVersionAndBadFlags) {
+    struct Case {
+        const char* args;
+        int code;
+        const char* says;
+    } cases[] = {
+        {"--help", 0, "--screenshot-dir DIR"},
+        {"--version", 0, "purrlot 0."},
+        {"--frobnicate", 2, "unknown option '--frobnicate'"},
+        {"--window 12", 2, "WIDTHxHEIGHT"},
+        {"--max-frames", 2, "needs a value"},
+        {"--headless=yes", 2, "takes no value"},
+        {"--headless --script /no/such/file", 1, "cannot read"},
+    };
+    for (const Case& c : cases) {
+        const ProgramRun r = Program(Flags() + " " + c.args);
+        EXPECT_EQ(r.code, c.code) << c.args << "\n" << r.out;
+        EXPECT_NE(r.out.find(c.says), std::string::npos) << c.args << "\n" << r.out;
+    }
+}
+
+}  // namespace
