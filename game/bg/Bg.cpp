@@ -1,0 +1,150 @@
+#include "game/bg/Bg.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "game/cat/CatPartsComponent.h"
+#include "game/cat/CatTemplates.h"
+#include "game/catalog/CatInfo.h"
+#include "game/catalog/DBManager.h"
+#include "game/dressup/DBManagerComponent.h"
+#include "game/ui/UIInfo.h"
+
+namespace game {
+
+namespace {
+void NamePart(engine::GameObject* o, const CatParts& c) {
+    o->SetName(fmt::format("Part:{}:{}:{}", c.catPartsKindSeq, c.itemNumber, c.catPartsGroup));
+}
+}  // namespace
+
+Bg::Bg() : prefab(CatTemplates::BG_PARTS), subPrefab(CatTemplates::BG_SUB) {}
+
+void Bg::Start() {
+    Init();
+}
+
+void Bg::Init() {
+    if (initialized_) return;
+    initialized_ = true;
+    BasicBehaviour::Init();
+    LoadCat();
+}
+
+void Bg::ResetGroupTables() {
+    hashtableCatPartsKindPrefab.clear();
+    if (!dbManager) return;
+    for (const auto& kind : dbManager->GetListCatPartsKind())
+        if (kind) hashtableCatPartsKindPrefab[kind->seq];
+}
+
+void Bg::InitVariables() {
+    CatTemplates::Register();
+    dbManager = DBManagerComponent::Find(goDBManager);
+    if (!dbManager) engine::log::Error("The background has no database: it stays empty");
+    ResetGroupTables();
+}
+
+float Bg::WideScreenScale() {
+    if (UIInfo::canvasHeight == 0 || UIInfo::resolutionY == 0 || UIInfo::resolutionX == 0) return 1;
+    return UIInfo::canvasWidth / (UIInfo::resolutionX * UIInfo::canvasHeight / UIInfo::resolutionY);
+}
+
+void Bg::InitUISize() {
+    const float f = WideScreenScale();
+    if (f > 1) {
+        const auto s = transform().localScale();
+        transform().SetLocalScale({f, f, s.z});
+    }
+    auto& world = gameObject().world();
+    goSub = world.Instantiate(subPrefab, &gameObject());
+    if (!goSub) goSub = world.Create("", &gameObject());
+    goSub->SetName("Sub");
+}
+
+engine::GameObject* Bg::CreatePart() {
+    return goSub ? gameObject().world().Instantiate(prefab, goSub) : nullptr;
+}
+
+void Bg::LoadCat() {
+    if (goSub)
+        for (auto* child : goSub->children()) engine::GameObject::Destroy(child);
+    ResetGroupTables();
+    if (!dbManager) return;
+    for (const auto& r : dbManager->GetListMainWearCatParts(true)) {
+        if (!r || !r->catPartsItem || !r->catPartsItem->catPartsKind) continue;
+        const int kindSeq = r->catPartsItem->catPartsKind->seq;
+        auto table = hashtableCatPartsKindPrefab.find(kindSeq);
+        if (table == hashtableCatPartsKindPrefab.end()) {
+            engine::log::Errorf(
+                "Background layer {} of item {} skipped: kind {} is not in the catalog", r->seq,
+                r->catPartsItem->seq, kindSeq);
+            continue;
+        }
+        engine::GameObject* part = CreatePart();
+        if (!part) continue;
+        table->second[r->catPartsGroup].push_back(part);
+        if (CatParts* c = CatPartsOf(part)) {
+            c->UpdateCatParts(*r, resizeRatioX, resizeRatioY);
+            NamePart(part, *c);
+        }
+    }
+}
+
+void Bg::TakeOff(GroupTable& table) {
+    for (auto& [group, list] : table) {
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (i + 1 == list.size() && dbManager)
+                if (const CatParts* c = CatPartsOf(list[i])) dbManager->DeleteCatParts(*c);
+            engine::GameObject::Destroy(list[i]);
+        }
+        list.clear();
+    }
+    table.clear();
+}
+
+void Bg::AddCatParts(const CatPartsItemPtr& item) {
+    if (!item || !item->catPartsKind || !dbManager) return;
+    const auto& kind = item->catPartsKind;
+    auto t = hashtableCatPartsKindPrefab.find(kind->seq);
+    // Only backgrounds belong here; anything else would be stored under the background's group.
+    if (kind->catPartsKindType != CatPartsKindType::Bg || t == hashtableCatPartsKindPrefab.end()) {
+        engine::log::Errorf("Item {} of kind {} cannot be a background: not added", item->seq,
+                            kind->seq);
+        return;
+    }
+    GroupTable& table = t->second;
+    if (!kind->isMultiple) TakeOff(table);
+
+    std::vector<engine::GameObject*> placed;
+    for (const CatPartsSubItemType s : item->listCatPartsSubItemType) {
+        engine::GameObject* part = CreatePart();
+        if (!part) continue;
+        placed.push_back(part);
+        const auto r = dbManager->GetCatPartsSubItem(
+            static_cast<int>(s), CatInfo::MAIN_CAT_SLOT_SEQ, CatInfo::BG_WEAR_CAT_PARTS_SEQ, item);
+        CatParts* c = CatPartsOf(part);
+        if (!r || !c) continue;
+        c->UpdateCatParts(*r, resizeRatioX, resizeRatioY);
+        NamePart(part, *c);
+        dbManager->AddCatParts(*c);
+    }
+    table[CatInfo::BG_WEAR_CAT_PARTS_SEQ] = std::move(placed);
+}
+
+void Bg::TrashSelectedCatPartsKind(int kindSeq) {
+    auto t = hashtableCatPartsKindPrefab.find(kindSeq);
+    if (t != hashtableCatPartsKindPrefab.end()) TakeOff(t->second);
+}
+
+std::vector<const CatParts*> Bg::CollectCatParts() const {
+    std::vector<const CatParts*> out;
+    for (auto* sub : gameObject().children())
+        for (auto* part : sub->children())
+            if (!part->IsDestroying()) out.push_back(CatPartsOf(part));
+    return out;
+}
+
+}  // namespace game

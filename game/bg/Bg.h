@@ -1,0 +1,53 @@
+#pragma once
+// The background behind the main cat: the main cat's worn rows of kind Bg, composed apart from
+// the cat under one container. It cannot be touched and takes no part in the animations.
+#include <string>
+
+#include "game/cat/Cat.h"
+#include "game/catalog/CatPartsItem.h"
+#include "game/catalog/CatPartsSource.h"
+#include "game/ui/BasicBehaviour.h"
+
+namespace game {
+
+class DBManager;
+
+class Bg : public BasicBehaviour, public CatPartsSource {
+  public:
+    std::string prefab;
+    std::string subPrefab;
+    engine::GameObject* goSub = nullptr;
+    engine::GameObject* goDBManager = nullptr;
+    KindGroupTables hashtableCatPartsKindPrefab;
+    float resizeRatioX = 1;
+    float resizeRatioY = 1;
+    DBManager* dbManager = nullptr;
+
+    Bg();
+
+    void Init() override;
+    void InitVariables() override;
+    void InitUISize() override;
+    void LoadCat();
+    // Puts a background on in place of the one shown, under group -1, and stores its layers.
+    void AddCatParts(const CatPartsItemPtr& catPartsItem);
+    void TrashSelectedCatPartsKind(int catPartsKindSeq);
+
+    // The wide-screen scale: the screen's width-to-height ratio over the design's.
+    static float WideScreenScale();
+
+    std::vector<const CatParts*> CollectCatParts() const override;
+
+  protected:
+    void Start() override;
+
+  private:
+    void ResetGroupTables();
+    // Destroys every placement of a table, deleting each group's rows once.
+    void TakeOff(GroupTable& table);
+    engine::GameObject* CreatePart();
+
+    bool initialized_ = false;
+};
+
+}  // namespace game

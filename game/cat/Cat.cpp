@@ -1,0 +1,208 @@
+#include "game/cat/Cat.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "game/cat/CatPartsComponent.h"
+#include "game/cat/CatPartsPrefab.h"
+#include "game/cat/CatTemplates.h"
+#include "game/cat/Drag.h"
+#include "game/catalog/DBManager.h"
+#include "game/dressup/DBManagerComponent.h"
+#include "game/ui/UIInfo.h"
+
+namespace game {
+
+namespace {
+constexpr int kOverlayTextKind = static_cast<int>(CatPartsKindType::OverlayText);
+
+std::string LayerName(int i) {
+    return fmt::format("Layer:{:02}", i);
+}
+}  // namespace
+
+Cat::Cat()
+    : prefab(CatTemplates::PARTS),
+      subPrefab(CatTemplates::SUB),
+      canvasPrefab(CatTemplates::CANVAS_PARTS),
+      goTestSubPrefab(CatTemplates::CANVAS_SUB) {}
+
+void Cat::Start() {
+    Init();
+}
+
+void Cat::Init() {
+    if (initialized_) return;
+    initialized_ = true;
+    BasicBehaviour::Init();
+    LoadCat();
+}
+
+void Cat::ResetGroupTables() {
+    hashtableCatPartsKindPrefab.clear();
+    if (dbManager)
+        for (const auto& kind : dbManager->GetListCatPartsKind())
+            if (kind) hashtableCatPartsKindPrefab[kind->seq];
+    hashtableCatPartsKindPrefab[kOverlayTextKind];
+}
+
+void Cat::InitVariables() {
+    CatTemplates::Register();
+    dbManager = DBManagerComponent::Find(goDBManager);
+    if (!dbManager) engine::log::Error("The cat has no database: it stays empty");
+    ResetGroupTables();
+
+    // The bottom panel starts open, so the cat starts raised above where the layout put it.
+    const auto p = transform().position();
+    transform().SetPosition({p.x, p.y + UIInfo::catMoveY, 0});
+    startPosition = transform().position();
+    endPosition = {startPosition.x, startPosition.y - UIInfo::catMoveY, startPosition.z};
+
+    auto& world = gameObject().world();
+    for (int i = 0; i < LAYER_COUNT; ++i) {
+        engine::GameObject* sub =
+            world.Instantiate(i == 0 ? goTestSubPrefab : subPrefab, &gameObject());
+        if (!sub) sub = world.Create("", &gameObject());
+        sub->SetName(LayerName(i));
+        if (i == 0) {
+            if (auto* rt = sub->rectTransform())
+                rt->SetSizeDelta({static_cast<float>(engine::Screen::width()),
+                                  static_cast<float>(engine::Screen::height())});
+            sub->transform().SetLocalScale(
+                {UIInfo::worldSpaceCanvasScale, UIInfo::worldSpaceCanvasScale, 1});
+            if (auto* canvas = sub->GetComponent<engine::Canvas>()) {
+                canvas->SetSortingLayerName("Default");
+                canvas->SetSortingOrder(3);
+            }
+        }
+        auto* group = sub->GetComponent<engine::SortingGroup>();
+        if (!group) group = sub->AddComponent<engine::SortingGroup>();
+        group->SetSortingOrder(-i);
+        hashtableCatPartsSubPrefab[i] = sub;
+    }
+}
+
+void Cat::RemoveHandlers(engine::GameObject* part) {
+    auto* p = part ? part->GetComponent<CatPartsPrefab>() : nullptr;
+    if (!p) return;
+    startCatPartsAnim.Remove(p);
+    endCatPartsAnim.Remove(p);
+    setCatPartsPrefebAnim.Remove(p);
+    moveCatPartsAnim.Remove(p);
+}
+
+void Cat::LoadCat() {
+    for (auto& [index, sub] : hashtableCatPartsSubPrefab) {
+        for (engine::GameObject* child : sub->children()) {
+            RemoveHandlers(child);
+            engine::GameObject::Destroy(child);
+        }
+    }
+    ResetGroupTables();
+    if (!dbManager) return;
+
+    auto& world = gameObject().world();
+    for (const auto& r : dbManager->GetListMainWearCatParts(false)) {
+        if (!r || !r->catPartsItem || !r->catPartsItem->catPartsKind) continue;
+        const int kindSeq = r->catPartsItem->catPartsKind->seq;
+        auto table = hashtableCatPartsKindPrefab.find(kindSeq);
+        if (table == hashtableCatPartsKindPrefab.end()) {
+            engine::log::Errorf("Worn layer {} of item {} skipped: kind {} has no place on the cat",
+                                r->seq, r->catPartsItem->seq, kindSeq);
+            continue;
+        }
+        auto sub = hashtableCatPartsSubPrefab.find(r->layerOrder);
+        if (sub == hashtableCatPartsSubPrefab.end()) {
+            engine::log::Errorf(
+                "Worn layer {} of item {} skipped: layer order {} is outside 0 to {}", r->seq,
+                r->catPartsItem->seq, r->layerOrder, LAYER_COUNT - 1);
+            continue;
+        }
+        auto& list = table->second[r->catPartsGroup];
+
+        const bool overlay = r->catPartsSubItemType == CatPartsSubItemType::OverlayText;
+        engine::GameObject* part = world.Instantiate(overlay ? canvasPrefab : prefab, sub->second);
+        if (!part) continue;
+        if (auto* p = part->GetComponent<CatPartsPrefab>(); p && !overlay) {
+            startCatPartsAnim.Subscribe(p, [p] { p->StartCatPartsAnim(); });
+            endCatPartsAnim.Subscribe(p, [p] { p->EndCatPartsAnim(); });
+            setCatPartsPrefebAnim.Subscribe(
+                p, [p](CatParts& c, engine::Vec3 point, engine::Vec3 axis, float angle) {
+                    p->SetCatPartsPrefebAnim(c, point, axis, angle);
+                });
+            moveCatPartsAnim.Subscribe(p, [p](float moveY) { p->MoveCatPartsAnim(moveY); });
+            p->progressCatPartsPrefebAnim = [this](CatParts& c, engine::Vec3 point,
+                                                   engine::Vec3 axis, float angle) {
+                ProgressCatPartsPrefebAnim(c, point, axis, angle);
+            };
+        }
+        if (auto* drag = part->GetComponent<Drag>()) {
+            drag->onStartMove = [this](CatParts& c, float x, float y) {
+                StartMoveCatParts(c, x, y);
+            };
+            drag->onMove = [this](CatParts& c, float x, float y, float mx, float my) {
+                MoveCatParts(c, x, y, mx, my);
+            };
+            drag->onEndMove = [this](CatParts& c, float x, float y) { EndMoveCatParts(c, x, y); };
+        }
+        list.push_back(part);
+        if (CatParts* c = CatPartsOf(part)) {
+            c->UpdateCatParts(*r, resizeRatioX, resizeRatioY);
+            part->SetName(
+                fmt::format("Part:{}:{}:{}", c->catPartsKindSeq, c->itemNumber, c->catPartsGroup));
+        }
+    }
+    dbManager->UpdateListRemoveCatPartsKind();
+}
+
+void Cat::ProgressCatPartsPrefebAnim(CatParts& catParts, engine::Vec3 point, engine::Vec3 axis,
+                                     float angle) {
+    setCatPartsPrefebAnim(catParts, point, axis, angle);
+}
+
+std::vector<engine::GameObject*> Cat::GroupOf(int kindSeq, int group) const {
+    auto t = hashtableCatPartsKindPrefab.find(kindSeq);
+    if (t == hashtableCatPartsKindPrefab.end()) return {};
+    auto g = t->second.find(group);
+    return g == t->second.end() ? std::vector<engine::GameObject*>{} : g->second;
+}
+
+void Cat::SetWidgetsActive(bool active) {
+    for (auto* o : {goKindScrollViewBg, goKindScrollView, goButtonUpDown})
+        if (o) o->SetActive(active);
+}
+
+void Cat::StartMoveCatParts(CatParts& catParts, float, float) {
+    if (catParts.isNotDelete) return;
+    SetWidgetsActive(false);
+}
+
+void Cat::MoveCatParts(CatParts& catParts, float, float, float moveX, float moveY) {
+    for (auto* o : GroupOf(catParts.catPartsKindSeq, catParts.catPartsGroup)) {
+        if (auto* drag = o->GetComponent<Drag>()) drag->OnSetMouseDrag(moveX, moveY);
+    }
+}
+
+void Cat::EndMoveCatParts(CatParts& catParts, float, float) {
+    if (dbManager)
+        for (auto* o : GroupOf(catParts.catPartsKindSeq, catParts.catPartsGroup))
+            if (const CatParts* c = CatPartsOf(o)) dbManager->UpdateCatParts(*c);
+    SetWidgetsActive(true);
+}
+
+std::vector<const CatParts*> Cat::CollectCatParts() const {
+    std::vector<const CatParts*> out;
+    for (auto* sub : gameObject().children())
+        for (auto* part : sub->children())
+            if (!part->IsDestroying()) out.push_back(CatPartsOf(part));
+    return out;
+}
+
+}  // namespace game

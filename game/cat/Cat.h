@@ -1,0 +1,96 @@
+#pragma once
+// The main cat on the dress-up screen: 47 layer containers under the cat object, the part
+// objects of every worn row of the main cat, the tables that find them by kind and group, and
+// the notifications that drive the parts' animations.
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "game/cat/CatParts.h"
+#include "game/cat/Multicast.h"
+#include "game/catalog/CatPartsSource.h"
+#include "game/catalog/CatPartsSubItem.h"
+#include "game/ui/BasicBehaviour.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+class DBManager;
+class MainCanvas;
+
+// Kind seq -> group number -> the part objects of that placement, in creation order.
+using GroupTable = std::map<int, std::vector<engine::GameObject*>>;
+using KindGroupTables = std::map<int, GroupTable>;
+
+class Cat : public BasicBehaviour, public CatPartsSource {
+  public:
+    static constexpr int LAYER_COUNT = 47;
+
+    using EndCatAnim = std::function<void()>;
+    using StartCatPartsAnim = Multicast<>;
+    using EndCatPartsAnim = Multicast<>;
+    using SetCatPartsPrefebAnim = Multicast<CatParts&, engine::Vec3, engine::Vec3, float>;
+    using MoveCatPartsAnim = Multicast<float>;
+
+    // Templates by asset path (see CatTemplates.h); the layout may point them elsewhere.
+    std::string prefab;
+    std::string subPrefab;
+    engine::GameObject* goDBManager = nullptr;
+    engine::GameObject* goTrash = nullptr;
+    engine::GameObject* goKindScrollViewBg = nullptr;
+    engine::GameObject* goKindScrollView = nullptr;
+    engine::GameObject* goButtonUpDown = nullptr;
+    std::string canvasPrefab;
+    std::string goTestSubPrefab;
+    std::map<int, engine::GameObject*> hashtableCatPartsSubPrefab;
+    KindGroupTables hashtableCatPartsKindPrefab;
+    float resizeRatioX = 1;
+    float resizeRatioY = 1;
+    engine::Vec3 startPosition{};
+    engine::Vec3 endPosition{};
+    MainCanvas* mainCanvas = nullptr;
+    DBManager* dbManager = nullptr;
+    EndCatAnim endCatAnim;
+    StartCatPartsAnim startCatPartsAnim;
+    EndCatPartsAnim endCatPartsAnim;
+    SetCatPartsPrefebAnim setCatPartsPrefebAnim;
+    MoveCatPartsAnim moveCatPartsAnim;
+
+    Cat();
+
+    void Init() override;
+    void InitVariables() override;
+    // Discards every part and builds the main cat again from the store.
+    void LoadCat();
+
+    // Passes the head's turn on to every picture part.
+    void ProgressCatPartsPrefebAnim(CatParts& catParts, engine::Vec3 point, engine::Vec3 axis,
+                                    float angle);
+
+    // The drag callbacks every part of the main cat reports to.
+    void StartMoveCatParts(CatParts& catParts, float touchX, float touchY);
+    void MoveCatParts(CatParts& catParts, float touchX, float touchY, float moveX, float moveY);
+    void EndMoveCatParts(CatParts& catParts, float touchX, float touchY);
+
+    // Every part object of the cat (container by container), for the store's slot copy.
+    std::vector<const CatParts*> CollectCatParts() const override;
+    // The part objects of one placement; empty when there is none.
+    std::vector<engine::GameObject*> GroupOf(int catPartsKindSeq, int catPartsGroup) const;
+
+  protected:
+    void Start() override;
+
+  private:
+    void ResetGroupTables();
+    void RemoveHandlers(engine::GameObject* part);
+    void SetWidgetsActive(bool active);
+
+    bool initialized_ = false;
+};
+
+}  // namespace game

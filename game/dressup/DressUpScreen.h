@@ -1,0 +1,26 @@
+#pragma once
+// The dress-up screen's layout, "MainScene": camera, background, cat, trash can and the screen
+// canvas with the bottom panel's frame, the button columns, the save-slot layer and the flash.
+#include <string_view>
+
+namespace engine {
+class World;
+}
+
+namespace game {
+
+class DressUpScreen {
+  public:
+    static constexpr std::string_view SCENE = "MainScene";
+    // Design height in pixels and pixels per world unit of the main camera.
+    static constexpr float DESIGN_HEIGHT = 1920;
+    static constexpr float PIXELS_PER_UNIT = 100;
+    // Where the layout puts the cat: the top edge of the view (its rows are offsets from it).
+    static constexpr float CAT_Y = DESIGN_HEIGHT / PIXELS_PER_UNIT / 2;
+
+    // Registers the scene under SCENE (and the templates it uses).
+    static void Register();
+    static void Build(engine::World& world);
+};
+
+}  // namespace game

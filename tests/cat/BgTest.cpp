@@ -1,0 +1,72 @@
+// The background behind the cat: its scale on wide screens and picking another one.
+#include <gmock/gmock.h>
+
+#include "CatFixture.h"
+#include "engine/render/SortingGroup.h"
+#include "game/cat/CatPartsComponent.h"
+#include "game/catalog/DBManager.h"
+#include "game/dressup/DBManagerComponent.h"
+
+namespace cat_test {
+namespace {
+
+using ::testing::ElementsAre;
+
+TEST_F(ScreenTest, BackgroundScalesOnlyOnScreensWiderThanTheDesign) {
+    struct Case {
+        int w, h;
+        float scale;
+    } cases[] = {
+        {1080, 1920, 1},  // the design ratio
+        {540, 960, 1},    // same ratio, smaller
+        {900, 1950, 1},   // narrower than the design
+        {1080, 960, 2},   // twice as wide relative to its height
+        {1536, 2048, 4.0f / 3},
+    };
+    for (const auto& c : cases) {
+        Open(c.w, c.h);
+        const auto s = world().Find("Bg")->transform().localScale();
+        EXPECT_NEAR(s.x, c.scale, 1e-4) << c.w << "x" << c.h;
+        EXPECT_NEAR(s.y, c.scale, 1e-4) << c.w << "x" << c.h;
+        EXPECT_FLOAT_EQ(s.z, 1);
+        engine_.reset();
+    }
+}
+
+TEST_F(ScreenTest, SecondBackgroundReplacesTheFirstUnderGroupMinusOne) {
+    // The first background came with the initial cat, under that cat's own group number.
+    Wear({{1, 2, kCat1, 14, 0, -6}, {7, 24, kBg1, 37, 0, -9.6f}});
+    Open();
+    ASSERT_EQ(BgParts().size(), 1u);
+
+    auto* db = game::DBManagerComponent::Find(world().Find("MainCanvas"));
+    auto kind = std::make_shared<game::CatPartsKind>(24, "kind_24");
+    game::CatPartsItemPtr second;
+    for (const auto& item : db->GetListCatPartsItem(kind))
+        if (item->seq == kBg2) second = item;
+    ASSERT_NE(second, nullptr);
+    bg().AddCatParts(second);
+    Step(2);
+
+    EXPECT_THAT(MainRows(), ElementsAre("-1|24|41|37", "1|2|1|14"));
+    const auto parts = BgParts();
+    ASSERT_EQ(parts.size(), 1u);
+    EXPECT_EQ(parts[0]->name(), "Part:24:0002:-1");
+    EXPECT_FLOAT_EQ(parts[0]->transform().position().z, 37.1f);
+    EXPECT_EQ(parts[0]->GetComponent<engine::SortingGroup>()->sortingOrder(), -1);
+    const auto& table = bg().hashtableCatPartsKindPrefab.at(24);
+    ASSERT_EQ(table.size(), 1u);
+    EXPECT_EQ(table.at(-1), parts);
+
+    // Picking the one shown gives a fresh copy with the same rows; a reload shows the same.
+    bg().AddCatParts(second);
+    bg().LoadCat();
+    Step(2);
+    EXPECT_THAT(MainRows(), ElementsAre("-1|24|41|37", "1|2|1|14"));
+    ASSERT_EQ(BgParts().size(), 1u);
+    EXPECT_EQ(BgParts()[0]->name(), "Part:24:0002:-1");
+    EXPECT_TRUE(CatParts().size() == 1u);
+}
+
+}  // namespace
+}  // namespace cat_test
