@@ -153,6 +153,12 @@ std::shared_ptr<engine::AudioClip> Click() {
     return engine::AudioClip::FromSamples("UiDemo/click", pcm, rate);
 }
 
+// The tune belongs to the demo: it stops when the scene goes.
+class DemoMusic : public engine::Component {
+  protected:
+    void OnDestroy() override { engine::Audio::Instance().StopMusic(); }
+};
+
 struct Builder {
     engine::World& world;
 
@@ -329,6 +335,23 @@ void BuildUiDemo(engine::World& world) {
     engine::Audio& audio = engine::Audio::Instance();
     audio.Init();
     audio.PlayMusic(Tune());
+    canvasObj->AddComponent<DemoMusic>();
+}
+
+std::string_view UiDemoScript() {
+    return R"(# The UI demo, played headless: the popup grows in, a tap, typed Korean, a scroll.
+frames 6
+screenshot ui-1-growing.png
+wait 0.6
+screenshot ui-2-popup.png
+tap Canvas/Popup/OkButton
+tap Canvas/Popup/NameField
+type 나비야
+drag Canvas/Popup/ItemScroll 0 -240
+wait 1
+expect Canvas/Popup/Counter
+screenshot ui-3-used.png
+)";
 }
 
 void RegisterUiDemoScene() {
