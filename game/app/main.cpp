@@ -16,6 +16,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Version.h"
 #include "game/app/DemoScene.h"
+#include "game/app/UiDemoScene.h"
 
 namespace {
 
@@ -122,6 +123,7 @@ int main(int argc, char** argv) {
     if (parsed.outcome == engine::CommandLine::Outcome::Exit) return parsed.exitCode;
 
     game::demo::Register();
+    game::RegisterUiDemoScene();
 
     engine::EngineConfig config;
     config.headless = o.headless;
@@ -145,6 +147,19 @@ int main(int argc, char** argv) {
         std::filesystem::path shots = o.screenshotDir;
         if (shots.empty() && o.script.empty()) shots = "purrlot-screenshots";
         engine::ScriptDriver driver(eng, shots);
+        if (o.script.empty()) {
+            // The built-in demo shows the UI first, then the game's scene.
+            eng.world().LoadScene(game::kUiDemoScene);
+            eng.world().ApplyPendingScene();
+            const auto u = driver.RunScript(game::UiDemoScript());
+            if (!u.ok) {
+                std::fprintf(stderr, "purrlot: UI demo %s\n", u.message.c_str());
+                eng.Quit(1);
+                return 1;
+            }
+            eng.world().LoadScene(std::string(game::demo::kSceneName));
+            eng.world().ApplyPendingScene();
+        }
         const auto r = o.script.empty() ? driver.RunScript(game::demo::BuiltInScript())
                                         : driver.RunFile(o.script);
         if (!r.ok) {
