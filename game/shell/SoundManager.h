@@ -14,7 +14,7 @@ class SoundManager : public engine::Component {
   public:
     static constexpr const char* BGM_CLIP = "Sounds/bgm";
     static constexpr const char* NORMAL_EFFECT_CLIP = "Sounds/click";
-    static constexpr const char* CAT_EFFECT_CLIP = "Sounds/meow";
+    static constexpr const char* CAT_EFFECT_CLIP = "Sounds/cat";
 
     // The live instance, or null before the intro screen created one.
     static SoundManager* Instance() { return instance_.Get(); }

@@ -1,0 +1,180 @@
+#include "game/popup/MoreGameViewController.h"
+
+#include <algorithm>
+
+#include "engine/core/Clock.h"
+#include "engine/localization/Localization.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "game/popup/AlertViewController.h"
+#include "game/popup/PopupContent.h"
+#include "game/popup/PopupViews.h"
+#include "game/popup/PushButton.h"
+#include "platform/Services.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kCardWidth = 780, kCardHeight = 280;
+
+// A banner of our own for each listed game: a soft gradient card with the game's colour and
+// a paw mark.
+Picture Banner(Rgba top, Rgba bottom, Rgba mark) {
+    PanelLook look;
+    look.width = 390;
+    look.height = 140;
+    look.radius = 30;
+    look.top = top;
+    look.bottom = bottom;
+    auto base = PopupArt::Panel(look);
+    auto img = std::make_shared<engine::PixelImage>(*base);
+    auto paw = PopupArt::Paw(100, mark);
+    for (int y = 0; y < paw->height; ++y) {
+        for (int x = 0; x < paw->width; ++x) {
+            const std::uint32_t p = paw->At(x, y);
+            if ((p & 0xff) > 0x80) img->Set(x + 30, y + 20, p);
+        }
+    }
+    return img;
+}
+
+engine::GameObject* Build(engine::World&, engine::GameObject* parent) {
+    engine::GameObject* root = kit::Node(parent, "MoreGameView");
+    kit::Fill(root);
+    root->SetTag(POPUP_TAG);
+    kit::Dimmer(root);
+    auto* c = root->AddComponent<MoreGameViewController>();
+    c->androidImages = {Banner({255, 214, 165, 255}, {255, 178, 120, 255}, {255, 255, 255, 230}),
+                        Banner({190, 226, 255, 255}, {140, 196, 250, 255}, {255, 255, 255, 230}),
+                        Banner({214, 240, 200, 255}, {160, 214, 150, 255}, {255, 255, 255, 230})};
+    c->androidLinks = {"https://purrlot.example.com/games/pawbakery",
+                       "https://purrlot.example.com/games/skypaws",
+                       "https://purrlot.example.com/games/meadowcats"};
+
+    engine::GameObject* panel = kit::Node(root, "Panel");
+    kit::Place(panel, {0.5f, 0.5f}, {0, 0}, {920, 1360});
+    kit::PanelImage(panel, kit::CardLook());
+
+    auto* title = kit::ShellTextLabel(panel, "Title", "UI.MoreGames", 60, kit::colors::Ink, true);
+    kit::Place(&title->gameObject(), {0.5f, 1}, {0, -100}, {640, 90});
+    kit::FitOneLine(title, 60);
+
+    auto* close = kit::MakeButton(panel, "CloseButton", kit::ButtonStyle::Round, "", false);
+    kit::Place(&close->gameObject(), {1, 1}, {-84, -84}, {112, 112});
+    engine::GameObject* cross = kit::Node(&close->gameObject(), "Cross");
+    kit::Place(cross, {0.5f, 0.5f}, {0, 3}, {48, 48});
+    auto* crossImage = cross->AddComponent<engine::Image>();
+    crossImage->SetPicture(PopupArt::Cross(48, {150, 110, 100, 255}, 9));
+    crossImage->SetRaycastTarget(false);
+
+    engine::GameObject* list = kit::Node(panel, "List");
+    auto& listRt = kit::Rect(list);
+    listRt.SetAnchors({0, 0}, {1, 1});
+    listRt.SetOffsetMin({50, 250});
+    listRt.SetOffsetMax({-50, -180});
+    list->AddComponent<engine::RectMask>();
+    kit::SolidImage(list, {1, 1, 1, 0.001f});  // catches drags between the cards
+    auto* scroll = list->AddComponent<engine::ScrollRect>();
+
+    engine::GameObject* items = kit::Node(list, "Content");
+    auto& itemsRt = kit::Rect(items);
+    itemsRt.SetAnchors({0, 1}, {1, 1});
+    itemsRt.SetPivot({0.5f, 1});
+    itemsRt.SetOffsetMin({0, -100});
+    itemsRt.SetOffsetMax({0, 0});
+    auto* layout = items->AddComponent<engine::VerticalLayoutGroup>();
+    layout->spacing = 30;
+    layout->padding = {10, 10, 10, 10};
+    layout->childForceExpandHeight = false;
+    layout->childControlHeight = true;
+    auto* fitter = items->AddComponent<engine::ContentSizeFitter>();
+    fitter->verticalFit = engine::ContentSizeFitter::Fit::PreferredSize;
+    scroll->SetContent(&itemsRt);
+    c->content = items;
+
+    auto* play = kit::MakeButton(panel, "PlayButton", kit::ButtonStyle::Primary, "", false);
+    kit::Place(&play->gameObject(), {0.5f, 0}, {0, 130}, {480, 140});
+    auto* playLabel =
+        kit::ShellTextLabel(&play->gameObject(), "Label", "UI.Play", 52, kit::colors::White, true);
+    kit::Fill(&playLabel->gameObject(), 28, 28, 6, 16);
+    kit::FitOneLine(playLabel, 52);
+
+    engine::Weak<MoreGameViewController> self(c);
+    close->AddListener([self] {
+        if (auto* v = self.Get()) v->Dismiss();
+    });
+    play->AddListener([self] {
+        if (auto* v = self.Get()) v->ClickPlay();
+    });
+    auto* opener = panel->AddComponent<MoreGameViewContent>();
+    opener->contentScrollRect = scroll;
+    return root;
+}
+
+}  // namespace
+
+void MoreGameViewController::RegisterPrefab() {
+    if (!engine::World::HasPrefab(PREFAB)) engine::World::RegisterPrefab(PREFAB, Build);
+}
+
+MoreGameViewController* MoreGameViewController::Show(engine::GameObject* parent) {
+    auto* c = ShowPopup<MoreGameViewController>(PREFAB, parent, RegisterPrefab);
+    if (c) c->Fill();
+    return c;
+}
+
+void MoreGameViewController::Fill() {
+    if (!content) return;
+    // From the last entry down: the list shows the newest game first.
+    const size_t n = std::min(androidImages.size(), androidLinks.size());
+    for (size_t k = n; k-- > 0;) {
+        engine::GameObject* cell = kit::Node(content, "MoreGame" + std::to_string(k));
+        auto* element = cell->AddComponent<engine::LayoutElement>();
+        element->preferredHeight = kCardHeight;
+        element->preferredWidth = kCardWidth;
+        auto* cellContent = cell->AddComponent<MoreGameContent>();
+        cellContent->controller = &gameObject();
+        cellContent->image = androidImages[k];
+        cellContent->link = androidLinks[k];
+        cellContent->imagePanel = cell->AddComponent<engine::Image>();
+        cellContent->imagePanel->SetPicture(androidImages[k]);
+        cellContent->imagePanel->SetType(engine::Image::Type::Sliced);
+        cellContent->imagePanel->SetBorder(150, 40, 40, 40, 1);
+        auto* button = cell->AddComponent<PushButton>();
+        engine::Weak<MoreGameContent> cellRef(cellContent);
+        button->AddListener([cellRef] {
+            if (auto* m = cellRef.Get()) m->OpenLink();
+        });
+    }
+}
+
+void MoreGameViewController::Dismiss() {
+    engine::GameObject::Destroy(&gameObject());
+}
+
+void MoreGameContent::OpenLink() {
+    auto& loc = engine::Localization::Instance();
+    AlertViewOptions options;
+    options.cancelButtonTitle = loc.Get("Texts.Cancel");
+    options.cancelButtonDelegate = [] {};
+    options.okButtonTitle = loc.Get("Texts.Ok");
+    options.okButtonDelegate = [link = link] { platform::Services::Get().Links().Open(link); };
+    AlertViewController::Show(controller.Get(), loc.Get("Texts.MoreGameMessage"), options);
+}
+
+void MoreGameViewContent::Start() {
+    if (contentScrollRect) contentScrollRect->vertical = false;
+    engine::Weak<engine::ScrollRect> scroll(contentScrollRect);
+    onOpened = [scroll] {
+        if (auto* s = scroll.Get()) s->vertical = true;
+    };
+    PopupContent::Start();
+}
+
+}  // namespace game

@@ -1,0 +1,216 @@
+#include "game/shell/IntroCanvas.h"
+
+#include "engine/app/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/localization/Localization.h"
+#include "engine/render/AssetCache.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/tween/Easing.h"
+#include "engine/ui/Canvas.h"
+#include "game/catalog/CatInfo.h"
+#include "game/catalog/DBManager.h"
+#include "game/popup/AlertViewController.h"
+#include "game/popup/ConsentViewController.h"
+#include "game/popup/LoadingViewController.h"
+#include "game/popup/MoreGameViewController.h"
+#include "game/shell/AppExit.h"
+#include "game/shell/KeyManager.h"
+#include "game/shell/LanguageChoice.h"
+#include "game/shell/SoundManager.h"
+#include "game/ui/UIInfo.h"
+#include "platform/Services.h"
+
+namespace game {
+
+namespace {
+
+SpriteAtlasPtr LoadAtlas(const char* path) {
+    engine::AssetCache* cache = engine::AssetCache::Current();
+    if (!cache) return nullptr;
+    return cache->LoadAtlas(path);
+}
+
+}  // namespace
+
+void IntroCanvas::Awake() {
+    // The metrics come from this screen's canvas, fitted to the screen now rather than at the
+    // end of the first frame.
+    auto* canvas = gameObject().GetComponent<engine::Canvas>();
+    if (!canvas) {
+        engine::log::Error("IntroCanvas: no canvas on the intro screen root");
+        return;
+    }
+    if (engine::Engine* e = engine::Engine::Current()) {
+        canvas->FitScreen(e->screenWidth(), e->screenHeight());
+    }
+    const engine::Vec2 reference = canvas->referenceResolution();
+    const engine::Vec2 size = canvas->size();
+    UIInfo::SetCanvasMetrics(reference.x, reference.y, size.x, size.y, transform().localScale().x);
+}
+
+void IntroCanvas::Start() {
+    if (!dbManager) dbManager = std::make_shared<DBManager>();
+
+    const platform::SystemLanguage device = platform::Services::Get().Locale().Language();
+    const std::string language = LanguageChoice::ChooseAndStore(device);
+    engine::log::Infof("language: {} (device {})", language,
+                       platform::Services::Get().Locale().Tag());
+    auto& loc = engine::Localization::Instance();
+    loc.LoadAsset("Localization");
+    loc.SetLanguage(language);
+
+    if (SoundManager* sound = SoundManager::Instance()) sound->Init([] {});
+
+    // The desktop's consent form is one of this screen's popups.
+    if (auto* consent = platform::Services::Get().DesktopConsent()) {
+        engine::Weak<IntroCanvas> self(this);
+        consent->SetFormPresenter([self](std::function<void(bool)> answer) {
+            IntroCanvas* intro = self.Get();
+            if (!intro) return;  // the screen is gone; nobody waits for an answer
+            ConsentViewController::Show(&intro->gameObject(), std::move(answer));
+        });
+    }
+
+    StartRoutine(Opening());
+}
+
+engine::Routine IntroCanvas::Opening() {
+    openingRunning_ = true;
+    engine::Weak<IntroCanvas> self(this);
+    const double start = engine::Time::time();
+    while (openingRunning_) {
+        const float t = static_cast<float>((engine::Time::time() - start) / OPENING_SECONDS);
+        if (engine::GameObject* title = goOpening.Get()) {
+            const float s = engine::Evaluate(engine::Ease::OutBack, std::min(t * 1.6f, 1.0f));
+            title->transform().SetLocalScale({s, s, 1});
+        }
+        if (t >= 1) break;
+        co_await engine::WaitForNextFrame();
+    }
+    if (engine::GameObject* title = goOpening.Get()) title->transform().SetLocalScale({1, 1, 1});
+    if (engine::GameObject* hint = goTapHint.Get()) hint->SetActive(false);
+    openingRunning_ = false;
+    InitCatInfo();
+}
+
+void IntroCanvas::Update() {
+    auto& input = engine::Input::Current();
+    // A tap that is not on a control skips the opening.
+    if (openingRunning_ && input.GetPointerDown() && !input.IsOverUi(input.pointerPosition())) {
+        openingRunning_ = false;
+    }
+    // The back key only closes popups here; leaving is the exit control's job.
+    if (input.BackPressed()) KeyManager::CloseTopPopup();
+}
+
+void IntroCanvas::InitCatInfo() {
+    if (catInfoStarted_) return;  // the opening's end and a skip may both arrive
+    catInfoStarted_ = true;
+    if (SoundManager* sound = SoundManager::Instance()) sound->BgOff();
+    LoadingViewController::Show(&gameObject());
+
+    if (!spriteAtlasKind) spriteAtlasKind = LoadAtlas(ATLAS_KIND);
+    if (!spriteAtlasItem) spriteAtlasItem = LoadAtlas(ATLAS_ITEM);
+    if (!spriteAtlasItemTheme) spriteAtlasItemTheme = LoadAtlas(ATLAS_ITEM_THEME);
+    CatInfo::spriteAtlasKind = spriteAtlasKind;
+    CatInfo::spriteAtlasItem = spriteAtlasItem;
+    CatInfo::spriteAtlasItemTheme = spriteAtlasItemTheme;
+
+    engine::Weak<IntroCanvas> self(this);
+    dbManager->Init([self](bool ok) {
+        IntroCanvas* intro = self.Get();
+        if (!intro) return;
+        if (ok) {
+            intro->InitAds();
+        } else {
+            // Nothing else: the intro screen stays, with its exit control.
+            engine::log::Error("IntroCanvas: the database could not be prepared");
+            LoadingViewController::Dismiss();
+        }
+    });
+}
+
+void IntroCanvas::InitAds() {
+    engine::Weak<IntroCanvas> self(this);
+    GatherConsent([self](std::optional<std::string> error) {
+        if (error) engine::log::Infof("consent: {}", *error);
+        if (IntroCanvas* intro = self.Get()) intro->OnConsentGathered();
+    });
+}
+
+void IntroCanvas::GatherConsent(std::function<void(std::optional<std::string>)> complete) {
+    auto& services = platform::Services::Get();
+    platform::ConsentRequestParameters params;
+    params.tagForUnderAgeOfConsent = false;
+    services.Ads().InitializeEventDispatcher();
+    services.Ads().SetRaiseAdEventsOnMainThread(true);
+
+    auto& consent = services.Consent();
+    consent.RequestConsentInfoUpdate(params, [&consent, complete](
+                                                 std::optional<platform::ConsentError> error) {
+        if (error) {
+            complete(error->message);
+            return;
+        }
+        if (consent.CanRequestAds()) {
+            complete(std::nullopt);
+            return;
+        }
+        consent.LoadAndShowConsentFormIfRequired(
+            [complete](std::optional<platform::ConsentError> formError) {
+                complete(formError ? std::optional<std::string>(formError->message) : std::nullopt);
+            });
+    });
+}
+
+void IntroCanvas::OnConsentGathered() {
+    auto& services = platform::Services::Get();
+    if (!services.Consent().CanRequestAds()) {
+        StartRoutine(MoveMain());
+        return;
+    }
+    engine::Weak<IntroCanvas> self(this);
+    services.Ads().Initialize([self](platform::AdInitializationStatus status) {
+        engine::log::Infof("advertising SDK ready: {}", status.description);
+        if (IntroCanvas* intro = self.Get()) intro->StartRoutine(intro->MoveMain());
+    });
+}
+
+engine::Routine IntroCanvas::MoveMain() {
+    co_await engine::WaitForSeconds(MOVE_MAIN_DELAY_SECONDS);
+    if (SoundManager* sound = SoundManager::Instance()) sound->BgOnOff();
+    if (!engine::World::HasScene(MAIN_SCENE)) {
+        engine::log::Errorf("IntroCanvas: no scene named {}", MAIN_SCENE);
+        co_return;
+    }
+    gameObject().world().LoadScene(MAIN_SCENE);
+}
+
+void IntroCanvas::ShowMoreGameView() {
+    MoreGameViewController::Show(&gameObject());
+}
+
+void IntroCanvas::ShowAlertViewExit() {
+    auto& loc = engine::Localization::Instance();
+    AlertViewOptions options;
+    options.cancelButtonTitle = loc.Get("Texts.Cancel");
+    options.cancelButtonDelegate = [] {};
+    options.okButtonTitle = loc.Get("Texts.Ok");
+    engine::Weak<IntroCanvas> self(this);
+    options.okButtonDelegate = [self] {
+        if (IntroCanvas* intro = self.Get()) intro->AppExit();
+    };
+    AlertViewController::Show(&gameObject(), loc.Get("Texts.CheckAppClose"), options);
+}
+
+void IntroCanvas::AppExit() {
+    StartRoutine(game::AppExit::Run());
+}
+
+void MainScene::Awake() {
+    engine::Input::Current().SetMultiTouch(false);
+}
+
+}  // namespace game

@@ -1,0 +1,72 @@
+#pragma once
+// The intro screen's controller: takes the layout metrics, chooses the language, starts the
+// music, then (when the opening ends) prepares the catalog, the database, the advert consent and
+// the advertising SDK, and replaces itself by the dress-up screen.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+#include "game/catalog/Sprites.h"
+
+namespace game {
+
+class DBManager;
+
+class IntroCanvas : public engine::Component {
+  public:
+    static constexpr const char* MAIN_SCENE = "MainScene";
+    static constexpr double OPENING_SECONDS = 1.5;
+    static constexpr double MOVE_MAIN_DELAY_SECONDS = 0.5;
+    static constexpr const char* ATLAS_KIND = "Atlas/kind";
+    static constexpr const char* ATLAS_ITEM = "Atlas/item";
+    static constexpr const char* ATLAS_ITEM_THEME = "Atlas/theme";
+
+    SpriteAtlasPtr spriteAtlasKind;
+    SpriteAtlasPtr spriteAtlasItem;
+    SpriteAtlasPtr spriteAtlasItemTheme;
+    std::shared_ptr<DBManager> dbManager;
+
+    // The opening's title group, scaled in while the opening plays (scene data; may be null).
+    engine::Weak<engine::GameObject> goOpening;
+    // The "tap to start" hint, shown while the opening plays.
+    engine::Weak<engine::GameObject> goTapHint;
+
+    void InitCatInfo();
+    void InitAds();
+    void GatherConsent(std::function<void(std::optional<std::string> error)> complete);
+    engine::Routine MoveMain();
+    void ShowMoreGameView();
+    void ShowAlertViewExit();
+    void AppExit();
+
+    bool IsCatInfoStarted() const { return catInfoStarted_; }
+
+  protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+  private:
+    engine::Routine Opening();
+    void OnConsentGathered();
+
+    bool catInfoStarted_ = false;
+    bool openingRunning_ = false;
+};
+
+// Marker of the intro scene.
+class IntroScene : public engine::Component {};
+
+// Marker of the dress-up scene: turns multi-touch off when the scene is created.
+class MainScene : public engine::Component {
+  public:
+    std::shared_ptr<DBManager> dbManager;  // kept for the layout; not used
+
+  protected:
+    void Awake() override;
+};
+
+}  // namespace game

@@ -1,0 +1,167 @@
+// The whole start-up played headless: the intro screen's language choice, the opening, the
+// database, consent, the advertising SDK and the move to the dress-up screen.
+#include "ShellFixture.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Preferences.h"
+#include "engine/localization/Localization.h"
+#include "engine/scene/World.h"
+#include "game/catalog/DBManager.h"
+#include "game/popup/LoadingViewController.h"
+#include "game/shell/IntroCanvas.h"
+#include "game/shell/ShellScenes.h"
+#include "platform/Services.h"
+
+namespace {
+
+// Answers like a consent service that has the player's answer already.
+class AnsweredConsent : public platform::ConsentService {
+  public:
+    explicit AnsweredConsent(bool granted) : granted_(granted) {}
+    void RequestConsentInfoUpdate(const platform::ConsentRequestParameters&,
+                                  platform::ConsentCallback done) override {
+        platform::Services::Get().MainThread().Post([this, done] {
+            answeredAt = engine::Time::time();
+            done(std::nullopt);
+        });
+    }
+    platform::ConsentStatus Status() const override { return platform::ConsentStatus::Obtained; }
+    bool CanRequestAds() const override { return granted_; }
+    void LoadAndShowConsentFormIfRequired(platform::ConsentCallback done) override {
+        platform::Services::Get().MainThread().Post([done] { done(std::nullopt); });
+    }
+    double answeredAt = -1;
+
+  private:
+    bool granted_;
+};
+
+class CountingAds : public platform::AdvertisingSdk {
+  public:
+    void InitializeEventDispatcher() override {}
+    void SetRaiseAdEventsOnMainThread(bool on) override { mainThread = on; }
+    void Initialize(std::function<void(platform::AdInitializationStatus)> done) override {
+        ++initializeCalls;
+        platform::Services::Get().MainThread().Post([done] { done({true, "fake"}); });
+    }
+    bool IsInitialized() const override { return initializeCalls > 0; }
+    void Raise(std::function<void()> e) override { e(); }
+    int initializeCalls = 0;
+    bool mainThread = false;
+};
+
+class StartupTest : public ShellTest {
+  protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        game::DBManager::Env() = {};
+        game::ShellScenes::Register();
+        // The real table of the packaged assets.
+        engine::Localization::Instance().Reset();
+    }
+    void TearDown() override {
+        game::DBManager::Env() = {};
+        ShellTest::TearDown();
+    }
+
+    void Start(const std::string& locale, bool consentGranted) {
+        platform::DesktopOptions o;
+        o.locale = locale;
+        platform::Services::Get().Configure(o);
+        auto consent = std::make_unique<AnsweredConsent>(consentGranted);
+        consent_ = consent.get();
+        platform::Services::Get().SetConsent(std::move(consent));
+        auto ads = std::make_unique<CountingAds>();
+        ads_ = ads.get();
+        platform::Services::Get().SetAds(std::move(ads));
+        engine->world().LoadScene("IntroScene");
+        engine->world().ApplyPendingScene();
+    }
+
+    // Steps frames until the condition holds (at most `seconds` of game time).
+    bool RunUntil(const std::function<bool()>& condition, double seconds = 10) {
+        const double end = engine::Time::time() + seconds;
+        while (!condition()) {
+            if (engine::Time::time() > end) return false;
+            Frames(1);
+        }
+        return true;
+    }
+    bool OnMainScene() const { return engine->world().activeScene() == "MainScene"; }
+
+    AnsweredConsent* consent_ = nullptr;
+    CountingAds* ads_ = nullptr;
+};
+
+}  // namespace
+
+TEST_F(StartupTest, FirstRunInKoreanReachesTheDressUpScreen) {
+    Start("ko-KR", true);
+    Frames(2);
+    EXPECT_EQ(engine::Preferences::Instance().GetString("SettingLanguage"), "Korean");
+    EXPECT_EQ(engine::Localization::Instance().Language(), "Korean");
+    Frames(20);
+    Shot("intro_opening_ko");
+    ASSERT_TRUE(RunUntil([&] { return OnMainScene(); }));
+    EXPECT_EQ(ads_->initializeCalls, 1);
+    EXPECT_TRUE(ads_->mainThread);
+    EXPECT_EQ(engine::Preferences::Instance().GetInt("DB_VERSION"), 1);
+    EXPECT_TRUE(Find("MainCanvas"));
+}
+
+TEST_F(StartupTest, StoredLanguageWinsAndEmptyIsReplaced) {
+    struct Case {
+        const char* stored;
+        const char* device;
+        const char* expected;
+    };
+    for (const Case& c : {Case{"Spanish", "ko-KR", "Spanish"}, Case{"empty", "zh-CN", "English"},
+                          Case{nullptr, "zh-Hant-TW", "ChineseTraditional"}}) {
+        engine::Preferences::Instance().DeleteAll();
+        if (c.stored) engine::Preferences::Instance().SetString("SettingLanguage", c.stored);
+        Start(c.device, true);
+        Frames(2);
+        EXPECT_EQ(engine::Preferences::Instance().GetString("SettingLanguage"), c.expected)
+            << c.device;
+        EXPECT_EQ(engine::Localization::Instance().Language(), c.expected);
+    }
+}
+
+TEST_F(StartupTest, DeniedConsentOpensTheScreenHalfASecondAfterTheAnswerWithoutTheSdk) {
+    Start("en-US", false);
+    // Skip the opening with a tap on the title.
+    Frames(3);
+    driver->TapAt({270, 300});
+    ASSERT_TRUE(RunUntil([&] { return consent_->answeredAt >= 0; }, 3));
+    const double answered = consent_->answeredAt;
+    EXPECT_LT(answered, 1.0);  // the tap cut the 1.5-second opening short
+    auto& audio = engine::Audio::Instance();
+    ASSERT_TRUE(audio.Available());
+    EXPECT_TRUE(audio.IsMusicPaused());  // paused from the loading on
+    ASSERT_TRUE(RunUntil([&] { return OnMainScene(); }, 3));
+    const double opened = engine::Time::time();
+    EXPECT_GE(opened, answered + 0.5 - 1e-6);
+    EXPECT_LE(opened, answered + 0.5 + 3.0 / 60);
+    EXPECT_EQ(ads_->initializeCalls, 0);
+    EXPECT_TRUE(audio.IsMusicPlaying());  // the music setting is on
+}
+
+TEST_F(StartupTest, DatabaseFailureRemovesTheLoadingViewAndStaysOnTheIntro) {
+    game::DBManager::Env().streamingAssetsPath = dir / "no-such-folder";
+    Start("en-US", true);
+    auto* intro = Find("IntroCanvas")->GetComponent<game::IntroCanvas>();
+    ASSERT_TRUE(RunUntil([&] { return intro->IsCatInfoStarted(); }, 3));
+    Frames(120);
+    EXPECT_EQ(Find("IntroCanvas/LoadingView"), nullptr);
+    EXPECT_EQ(engine->world().activeScene(), "IntroScene");
+    EXPECT_EQ(ads_->initializeCalls, 0);
+    EXPECT_LT(consent_->answeredAt, 0);  // consent was never asked
+    auto& audio = engine::Audio::Instance();
+    EXPECT_FALSE(audio.IsMusicPlaying());  // stays paused
+    Shot("intro_after_db_failure");
+    // The intro screen stays usable: its exit question opens.
+    Tap("IntroCanvas/SafeArea/ExitButton");
+    Frames(20);
+    EXPECT_EQ(VisiblePopups(), 1);
+    Shot("intro_db_failure_exit_question");
+}
