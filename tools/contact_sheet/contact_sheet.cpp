@@ -1,6 +1,7 @@
-// contact_sheet ASSETS OUTDIR [OUTFITS.json]: composes every item of the packaged catalog on the
+// contact_sheet ASSETS OUTDIR [OUTFITS.json] [--zoom]: composes every item of the packaged catalog on the
 // initial cat the way the game places parts (item position, else the layer's default point;
 // drawn centred; layer order, then placement order) and writes sheets of cells as PNG.
+// --zoom writes close-ups of the head instead of the whole figure.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -83,10 +84,10 @@ std::string Text(sqlite3_stmt* s, int i) {
 
 class Sheet {
 public:
-    Sheet(std::string assets, double scale, int cols, int rows)
-        : assets_(std::move(assets)), scale_(scale), cols_(cols), rows_(rows) {
+    Sheet(std::string assets, double scale, int cols, int rows, int top = 300, int height = 1500)
+        : assets_(std::move(assets)), scale_(scale), cols_(cols), rows_(rows), top_(top) {
         cellW_ = int(1080 * scale);
-        cellH_ = int(1500 * scale);
+        cellH_ = int(height * scale);
         surf_.reset(SDL_CreateRGBSurfaceWithFormat(0, cellW_ * cols, cellH_ * rows, 32,
                                                    SDL_PIXELFORMAT_RGBA32));
         ren_.reset(SDL_CreateSoftwareRenderer(surf_.get()));
@@ -96,8 +97,8 @@ public:
         font_.reset(TTF_OpenFont(font.c_str(), 22));
     }
 
-    // y0 is the design y shown at the top of a cell (the cells show y0 .. y0 + 1500).
-    void Draw(int cell, const std::vector<Part>& parts, const std::string& label, int y0 = 300) {
+    void Draw(int cell, const std::vector<Part>& parts, const std::string& label) {
+        const int y0 = top_;
         int cx = (cell % cols_) * cellW_, cy = (cell / cols_) * cellH_;
         SDL_Rect clip{cx, cy, cellW_, cellH_};
         SDL_RenderSetClipRect(ren_.get(), &clip);
@@ -150,7 +151,7 @@ private:
 
     std::string assets_;
     double scale_;
-    int cols_, rows_, cellW_, cellH_;
+    int cols_, rows_, top_, cellW_, cellH_;
     std::unique_ptr<SDL_Surface, SurfaceDel> surf_;
     std::unique_ptr<SDL_Renderer, RendererDel> ren_;
     std::unique_ptr<TTF_Font, FontDel> font_;
@@ -161,8 +162,16 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+    bool zoom = false;
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]) == "--zoom") {
+            zoom = true;
+            for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
+            --argc;
+            break;
+        }
     if (argc < 3) {
-        std::fprintf(stderr, "usage: contact_sheet ASSETS OUTDIR [OUTFITS.json]\n");
+        std::fprintf(stderr, "usage: contact_sheet ASSETS OUTDIR [OUTFITS.json] [--zoom]\n");
         return 2;
     }
     const std::string assets = argv[1], outDir = argv[2];
@@ -259,7 +268,7 @@ int main(int argc, char** argv) {
     auto flush = [&] {
         if (!sheet) return;
         char name[64];
-        std::snprintf(name, sizeof name, "/items_%02d.png", ++sheetNo);
+        std::snprintf(name, sizeof name, zoom ? "/zoom_%02d.png" : "/items_%02d.png", ++sheetNo);
         sheet->Save(outDir + name);
         missing.insert(missing.end(), sheet->Missing().begin(), sheet->Missing().end());
         sheet.reset();
@@ -269,7 +278,8 @@ int main(int argc, char** argv) {
         const Item& it = items[seq];
         if (it.kind == 25) continue;
         if (!sheet) {
-            sheet = std::make_unique<Sheet>(assets, 0.22, cols, rows);
+            sheet = zoom ? std::make_unique<Sheet>(assets, 0.5, cols / 2, rows, 400, 640)
+                         : std::make_unique<Sheet>(assets, 0.22, cols, rows);
             cell = 0;
         }
         std::vector<Part> parts =
@@ -282,7 +292,7 @@ int main(int argc, char** argv) {
         char label[64];
         std::snprintf(label, sizeof label, "%d", seq);
         sheet->Draw(cell++, parts, label);
-        if (cell == perSheet) flush();
+        if (cell == (zoom ? perSheet / 2 : perSheet)) flush();
     }
     flush();
     // Each coat with a few outfits.

@@ -336,3 +336,43 @@ def fit(layers, box, target, min_stroke=0.0):
     dx = target[0] + (target[2] - w * s) / 2 - b[0] * s
     dy = target[1] + (target[3] - h * s) / 2 - b[1] * s
     return [transformed(l, s, dx, dy, max(s, min_stroke)) for l in layers]
+
+
+def clip_rect(pts, x0, y0, x1, y1):
+    """The part of a polygon inside a rectangle (Sutherland-Hodgman), for stripes and
+    two-tone fills that must stay inside an outline."""
+    def clip(poly, inside, cross):
+        out = []
+        for i in range(len(poly)):
+            a, b = poly[i - 1], poly[i]
+            if inside(b):
+                if not inside(a):
+                    out.append(cross(a, b))
+                out.append(b)
+            elif inside(a):
+                out.append(cross(a, b))
+        return out
+
+    def at_x(x):
+        return lambda a, b: (x, a[1] + (b[1] - a[1]) * (x - a[0]) / ((b[0] - a[0]) or 1e-9))
+
+    def at_y(y):
+        return lambda a, b: (a[0] + (b[0] - a[0]) * (y - a[1]) / ((b[1] - a[1]) or 1e-9), y)
+
+    p = list(pts)
+    for inside, cross in ((lambda q: q[0] >= x0, at_x(x0)), (lambda q: q[0] <= x1, at_x(x1)),
+                          (lambda q: q[1] >= y0, at_y(y0)), (lambda q: q[1] <= y1, at_y(y1))):
+        if not p:
+            break
+        p = clip(p, inside, cross)
+    return p
+
+
+def inside(pts, x, y):
+    c = False
+    n = len(pts)
+    for i in range(n):
+        (xa, ya), (xb, yb) = pts[i - 1], pts[i]
+        if (ya > y) != (yb > y) and x < xa + (xb - xa) * (y - ya) / (yb - ya):
+            c = not c
+    return c
