@@ -133,3 +133,29 @@ void Services::Reset() {
 }
 
 }  // namespace platform
+
+#include "engine/core/CommandLine.h"
+
+namespace platform {
+
+void AddDesktopFlags(engine::CommandLine& cli, DesktopOptions& options) {
+    // Each flag reuses the parser above on its own, so both accept exactly the same values.
+    auto parseOne = [&options](const char* flag) {
+        return [&options, flag](std::string_view value, std::string* error) {
+            std::vector<std::string> args = {flag, std::string(value)};
+            return options.Parse(args, error);
+        };
+    };
+    cli.Add("--locale", "TAG", "device language to pretend (ko-KR, zh-Hant, pt-BR, ...)",
+            parseOne("--locale"));
+    cli.Add("--safe-area", "L,T,R,B", "simulate a notch: pixels cut from each side",
+            parseOne("--safe-area"));
+    cli.Add("--consent", "granted|denied", "answer the advert consent without the form",
+            parseOne("--consent"));
+    cli.Add("--fps", "", "show the frame time", [&options](std::string_view, std::string*) {
+        options.showFps = true;
+        return true;
+    });
+}
+
+}  // namespace platform

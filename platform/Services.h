@@ -70,3 +70,15 @@ class Services {
 };
 
 }  // namespace platform
+
+namespace engine {
+class CommandLine;
+}
+
+namespace platform {
+
+// Adds --locale, --safe-area, --consent and --fps to the program's command line; the values go
+// into `options` while the line is parsed (hand them to Services::Configure afterwards).
+void AddDesktopFlags(engine::CommandLine& cli, DesktopOptions& options);
+
+}  // namespace platform
