@@ -16,6 +16,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Version.h"
 #include "game/app/DemoScene.h"
+#include "game/shell/ShellScenes.h"
+#include "platform/Services.h"
 #include "game/app/UiDemoScene.h"
 
 namespace {
@@ -116,14 +118,18 @@ int main(int argc, char** argv) {
     Options o;
     engine::CommandLine cli;
     RegisterFlags(cli, o);
+    platform::DesktopOptions deviceOptions;
+    platform::AddDesktopFlags(cli, deviceOptions);
     std::string out, err;
     const auto parsed = cli.Parse(argc, argv, out, err);
     std::fputs(out.c_str(), stdout);
     std::fputs(err.c_str(), stderr);
     if (parsed.outcome == engine::CommandLine::Outcome::Exit) return parsed.exitCode;
+    platform::Services::Get().Configure(deviceOptions);
 
     game::demo::Register();
     game::RegisterUiDemoScene();
+    game::ShellScenes::Register();
 
     engine::EngineConfig config;
     config.headless = o.headless;
@@ -140,7 +146,7 @@ int main(int argc, char** argv) {
     engine::log::Infof("Purrlot {} at {}x{}{}", engine::Version(), eng.screenWidth(),
                        eng.screenHeight(), o.headless ? " (headless)" : "");
 
-    eng.world().LoadScene(std::string(game::demo::kSceneName));
+    eng.world().LoadScene(std::string(game::ShellScenes::FIRST_SCENE));
     eng.world().ApplyPendingScene();
 
     if (!o.script.empty() || o.headless) {
