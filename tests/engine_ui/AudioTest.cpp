@@ -17,6 +17,10 @@ std::shared_ptr<engine::AudioClip> Tone(const char* name, float hz) {
 
 class AudioTest : public ::testing::Test {
   protected:
+    // These tests are about the dummy device, whatever the runner's environment says.
+    void SetUp() override {
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    }
     void TearDown() override { engine::Audio::Instance().Shutdown(); }
 };
 
@@ -52,11 +56,9 @@ TEST_F(AudioTest, OneShotsOverlapAndBrokenClipsAreHarmless) {
 
 TEST_F(AudioTest, WithoutADeviceTheGameRunsSilent) {
     auto& audio = engine::Audio::Instance();
-    const char* previous = SDL_getenv("SDL_AUDIODRIVER");
-    std::string saved = previous ? previous : "";
-    SDL_setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "no-such-driver", SDL_HINT_OVERRIDE);
     EXPECT_FALSE(audio.Init());
-    SDL_setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     // Logic still sees a playing, pausable player.
     audio.PlayMusic(Tone("bgm", 440));
     audio.PauseMusic();
