@@ -103,6 +103,9 @@ Connection Connection::Open(const std::filesystem::path& file, bool create) {
         sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     }
     c.Exec(fmt::format("PRAGMA synchronous = {};", s.synchronous));
+    if (s.walAutocheckpoint > 0) {
+        c.Exec(fmt::format("PRAGMA wal_autocheckpoint = {};", s.walAutocheckpoint));
+    }
     return c;
 }
 

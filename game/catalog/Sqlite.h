@@ -25,15 +25,19 @@ class SqlError : public std::runtime_error {
 // A value bound to a "?" of a statement text.
 using Value = std::variant<std::nullptr_t, std::int64_t, double, std::string>;
 
-// Applied to every connection this layer opens.
+// Applied to every connection this layer opens. The defaults are the measured choice for one
+// connection per operation (docs/catalog.md): a rollback journal with full syncing. WAL loses
+// here: closing the last connection either checkpoints (a copy and a sync per operation) or
+// leaves a WAL that every later open must scan again.
 struct ConnectionSettings {
-    // "WAL", "DELETE", ...: set on the file once by EnsureJournalMode (it is stored in the file).
-    std::string journalMode = "WAL";
-    // "NORMAL", "FULL", "OFF": per connection.
-    std::string synchronous = "NORMAL";
-    // Closing the last connection of a WAL file normally checkpoints and deletes the WAL; with
-    // one connection per operation that is a checkpoint per operation.
-    bool checkpointOnClose = false;
+    // "DELETE", "WAL", ...: set on the file once by EnsureJournalMode (it is stored in the file).
+    std::string journalMode = "DELETE";
+    // "FULL", "NORMAL", "OFF": per connection.
+    std::string synchronous = "FULL";
+    // Only for WAL files: whether closing the last connection checkpoints.
+    bool checkpointOnClose = true;
+    // WAL pages before a commit checkpoints; 0 leaves SQLite's default (1000).
+    int walAutocheckpoint = 0;
     int busyTimeoutMs = 3000;
 };
 
