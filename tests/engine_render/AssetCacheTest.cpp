@@ -91,3 +91,26 @@ TEST_F(AssetCacheTest, AtlasLookupByName) {
     EXPECT_EQ(cache_.LoadAtlas("Atlas/none"), nullptr);
     EXPECT_EQ(SpriteAtlas::Parse("{\"size\": [1, 1]}", nullptr, "x"), nullptr);
 }
+
+// The atlas packer and the loader must agree on the index format.
+TEST(PackagedAtlases, EveryEntryLoads) {
+    const std::filesystem::path root = PURRLOT_TEST_ASSETS_DIR;
+    std::error_code ec;
+    if (!std::filesystem::is_directory(root / "Atlas", ec)) GTEST_SKIP() << "no packaged atlases";
+    RecordingRenderBackend backend;
+    AssetCache cache(backend);
+    cache.SetRoot(root);
+    LogCapture log;
+    int atlases = 0;
+    for (const auto& e : std::filesystem::directory_iterator(root / "Atlas")) {
+        if (e.path().extension() != ".json") continue;
+        const std::string name = "Atlas/" + e.path().stem().string();
+        auto atlas = cache.LoadAtlas(name);
+        ASSERT_NE(atlas, nullptr) << name;
+        EXPECT_GT(atlas->Count(), 0u) << name;
+        for (const auto& sprite : atlas->Names()) EXPECT_FALSE(atlas->GetSprite(sprite).Empty());
+        ++atlases;
+    }
+    EXPECT_GT(atlases, 0);
+    EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+}
