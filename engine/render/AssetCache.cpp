@@ -83,6 +83,7 @@ TextureHandle AssetCache::LoadTexture(std::string_view assetPath) {
     if (failed_.count(assetPath)) return nullptr;
     auto image = LoadImage(assetPath);
     if (!image) return nullptr;
+    image->BleedTransparentEdges();
     TextureHandle t = backend_.CreateTexture(*image);
     const std::string key(assetPath);
     if (!t) {

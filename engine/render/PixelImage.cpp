@@ -1,4 +1,5 @@
 #include <cstddef>
+#include <vector>
 
 #include "engine/render/RenderBackend.h"
 
@@ -33,6 +34,35 @@ void PixelImage::Set(int x, int y, std::uint32_t c) {
 
 void PixelImage::MakeOpaque() {
     for (std::size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
+}
+
+void PixelImage::BleedTransparentEdges() {
+    if (Empty() || rgba.size() < static_cast<std::size_t>(width) * height * 4) return;
+    const std::vector<std::uint8_t> src = rgba;
+    auto alphaAt = [&](int x, int y) { return src[Offset(*this, x, y) + 3]; };
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (alphaAt(x, y) != 0) continue;
+            unsigned r = 0, g = 0, b = 0, weight = 0;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int nx = x + dx, ny = y + dy;
+                    if (nx < 0 || ny < 0 || nx >= width || ny >= height) continue;
+                    const std::uint8_t* n = src.data() + Offset(*this, nx, ny);
+                    if (n[3] == 0) continue;
+                    r += n[0] * unsigned{n[3]};
+                    g += n[1] * unsigned{n[3]};
+                    b += n[2] * unsigned{n[3]};
+                    weight += n[3];
+                }
+            }
+            if (weight == 0) continue;
+            std::uint8_t* p = rgba.data() + Offset(*this, x, y);
+            p[0] = static_cast<std::uint8_t>(r / weight);
+            p[1] = static_cast<std::uint8_t>(g / weight);
+            p[2] = static_cast<std::uint8_t>(b / weight);
+        }
+    }
 }
 
 PixelImage PixelImage::Filled(int width, int height, std::uint32_t c) {

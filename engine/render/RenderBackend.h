@@ -32,6 +32,9 @@ struct PixelImage {
     bool Empty() const { return width <= 0 || height <= 0; }
     // Sets every alpha to 255 (screenshots are read back as opaque RGB).
     void MakeOpaque();
+    // Gives fully transparent pixels next to visible ones the colour of those neighbours, so
+    // linear filtering does not pull dark fringes into scaled pictures. Looks the same unscaled.
+    void BleedTransparentEdges();
     static PixelImage Filled(int width, int height, std::uint32_t rrggbbaa);
 };
 

@@ -62,3 +62,19 @@ TEST(Png, BrokenInputIsAnErrorNotACrash) {
     EXPECT_FALSE(png::Encode(lying, false, &error));
     EXPECT_FALSE(png::Load("/nonexistent/x.png", &error));
 }
+
+TEST(PixelImage, TransparentEdgesTakeTheirVisibleNeighboursColour) {
+    // red | clear black | clear black ; the middle borders red, the right one nothing visible.
+    PixelImage img = PixelImage::Filled(3, 1, 0);
+    img.Set(0, 0, 0xff0000ff);
+    img.BleedTransparentEdges();
+    EXPECT_EQ(img.At(0, 0), 0xff0000ffu);
+    EXPECT_EQ(img.At(1, 0), 0xff000000u);  // red, still fully transparent
+    EXPECT_EQ(img.At(2, 0), 0x00000000u);
+    // Neighbours count by how visible they are.
+    PixelImage mix = PixelImage::Filled(3, 1, 0);
+    mix.Set(0, 0, 0xff0000ff);
+    mix.Set(2, 0, 0x0000ff55);
+    mix.BleedTransparentEdges();
+    EXPECT_EQ(mix.At(1, 0), 0xbf003f00u);
+}
