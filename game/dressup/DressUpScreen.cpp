@@ -1,6 +1,7 @@
 #include "game/dressup/DressUpScreen.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,16 @@ void EnsureSortingLayers() {
     engine::SortingLayers::Set(std::move(names));
 }
 
+// Optional pictures are looked for quietly: the screen has a drawn look for each.
+engine::Sprite PackagedPicture(const char* asset) {
+    auto* cache = engine::AssetCache::Current();
+    if (!cache) return {};
+    const auto path = cache->PicturePath(asset);
+    std::error_code ec;
+    if (path.empty() || !std::filesystem::exists(path, ec)) return {};
+    return cache->LoadSprite(asset);
+}
+
 RectTransform* Rect(GameObject* o) {
     auto* rt = o->rectTransform();
     return rt ? rt : o->AddComponent<RectTransform>();
@@ -59,13 +70,7 @@ GameObject* Node(engine::World& w, const char* name, GameObject* parent, Vec2 an
 // A packaged picture when there is one, else a panel drawn in code in the screen's colours.
 engine::Image* Picture(GameObject* o, const char* asset, const PanelLook& look, float border) {
     auto* image = o->AddComponent<engine::Image>();
-    engine::Sprite sprite;
-    if (auto* cache = engine::AssetCache::Current()) {
-        if (!cache->PicturePath(asset).empty() &&
-            std::filesystem::exists(cache->PicturePath(asset)))
-            sprite = cache->LoadSprite(asset);
-    }
-    if (!sprite.Empty()) {
+    if (auto sprite = PackagedPicture(asset); !sprite.Empty()) {
         image->SetSprite(sprite);
         return image;
     }
@@ -73,6 +78,16 @@ engine::Image* Picture(GameObject* o, const char* asset, const PanelLook& look, 
     const float b = static_cast<float>(PopupArt::SliceBorder(look));
     image->SetType(engine::Image::Type::Sliced);
     image->SetBorder(b, b, b, b, border);
+    return image;
+}
+
+// A flat frame: a packaged picture when there is one, else a plain colour.
+engine::Image* Frame(GameObject* o, const char* asset, engine::Color color) {
+    auto* image = o->AddComponent<engine::Image>();
+    if (auto sprite = PackagedPicture(asset); !sprite.Empty())
+        image->SetSprite(sprite);
+    else
+        image->SetColor(color);
     return image;
 }
 
@@ -91,7 +106,7 @@ PanelLook Look(Rgba top, Rgba bottom, Rgba border, int radius, int borderWidth, 
 
 const Rgba kCream{255, 247, 236, 255}, kCreamDark{246, 230, 210, 255};
 const Rgba kPink{255, 159, 182, 255}, kPinkDark{236, 120, 150, 255};
-const Rgba kBrown{120, 82, 70, 255}, kMint{159, 224, 200, 255}, kMintDark{110, 190, 165, 255};
+const Rgba kBrown{120, 82, 70, 255};
 
 // A round button of a column: a glossy disc with the control's name on the object.
 GameObject* ColumnButton(engine::World& w, const char* name, GameObject* column, int index,
@@ -170,12 +185,12 @@ void DressUpScreen::Build(engine::World& w) {
         Node(w, "Bottom", safe, {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, kindH + itemH});
     GameObject* itemView =
         Node(w, "ItemScrollView", bottom, {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, itemH});
-    Picture(itemView, "UI/bottom_item_bg", Look(kCream, kCream, kCreamDark, 0, 0), 1);
+    Frame(itemView, "UI/bottom_item_bg", {1.0f, 0.97f, 0.925f, 1});
     GameObject* itemContent =
         Node(w, "ItemScrollContent", itemView, {0, 1}, {1, 1}, {0, 1}, {0, 0}, {0, itemH});
     GameObject* kindBg =
         Node(w, "KindScrollViewBg", bottom, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, kindH});
-    Picture(kindBg, "UI/bottom_kind_bg", Look(kPink, kPinkDark, kPinkDark, 0, 0), 1);
+    Frame(kindBg, "UI/bottom_kind_bg", {1.0f, 0.80f, 0.84f, 1});
     GameObject* kindView =
         Node(w, "KindScrollView", bottom, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, kindH});
     GameObject* kindContent = Node(w, "KindScrollContent", kindView, {0, 1}, {0, 1}, {0, 1}, {0, 0},
@@ -202,7 +217,7 @@ void DressUpScreen::Build(engine::World& w) {
     // The save-slot layer over the item view, hidden until the slot button opens it.
     GameObject* slots =
         Node(w, "CatSlotLayer", bottom, {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, itemH});
-    Picture(slots, "UI/slot_layer_bg", Look(kMint, kMintDark, kMintDark, 0, 0), 1);
+    Frame(slots, "UI/slot_layer_bg", {0.80f, 0.94f, 0.89f, 1});
     GameObject* slotCells[3];
     const char* slotNames[3] = {"CatSlotContent1", "CatSlotContent2", "CatSlotContent3"};
     const float cellW = (UIInfo::canvasWidth - 4 * UIInfo::PADDING) / 3;
