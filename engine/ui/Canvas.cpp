@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/app/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
@@ -19,6 +20,9 @@ std::vector<Canvas*>& Registry() {
 }
 Vec2& LastScreen() {
     static Vec2 size{1080, 1920};
+    // Pointer positions are in the running engine's screen pixels.
+    if (Engine* e = Engine::Current(); e && e->screenWidth() > 0 && e->screenHeight() > 0)
+        size = Vec2{static_cast<float>(e->screenWidth()), static_cast<float>(e->screenHeight())};
     return size;
 }
 
@@ -79,7 +83,8 @@ Vec2 Canvas::size() const {
 
 void Canvas::FitScreen(int width, int height) {
     if (mode_ != Mode::ScreenSpace || width <= 0 || height <= 0) return;
-    LastScreen() = Vec2{static_cast<float>(width), static_cast<float>(height)};
+    if (!Engine::Current())
+        LastScreen() = Vec2{static_cast<float>(width), static_cast<float>(height)};
     const float sx = width / std::max(1.0f, reference_.x);
     const float sy = height / std::max(1.0f, reference_.y);
     const float m = std::clamp(match_, 0.0f, 1.0f);

@@ -119,7 +119,6 @@ void InputField::ActivateInputField() {
         }
         Input::Current().SetTextFocus(this);
         UiEventSystem::Instance().SetSelected(this, this);
-        SDL_StartTextInput();
     }
     Refresh();
 }
@@ -131,7 +130,6 @@ void InputField::DeactivateInputField() {
     Input::Current().ClearTextFocusIf(this);
     if (UiEventSystem::Instance().selected() == this)
         UiEventSystem::Instance().SetSelected(nullptr, nullptr);
-    SDL_StopTextInput();
     anchor_ = caret_;
     Refresh();
     const std::string value = value_;
@@ -363,7 +361,7 @@ void InputField::LateUpdate() {
         else
             PlaceMark(m, r.x, s1.top, s1.x - r.x, s1.height, any && !oneLine);
     }
-    if (focused_) {
+    if (focused_ && SDL_WasInit(SDL_INIT_VIDEO)) {
         // Tell the IME where the caret is, so its candidate window sits next to it.
         if (const Canvas* cv = gameObject().GetComponentInParent<Canvas>()) {
             const Vec3 w = t->transform().TransformPoint({c.x, c.top - c.height, 0});

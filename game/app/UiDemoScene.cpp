@@ -321,7 +321,9 @@ void BuildUiDemo(engine::World& world) {
     okBtn->SetColors(tint);
     auto* counter = b.Rect("Counter", popup, {0, 240}, {800, 60}, {0.5f, 0});
     auto* counterText = b.Label(counter, "Text", "Tap OK to try the button", 38, Hex(0x9E7A86));
-    auto clickSound = Click();
+    // The packaged sounds when they are there, else the demo's own.
+    auto clickSound = engine::AudioClip::Load("Sounds/click");
+    if (!clickSound) clickSound = Click();
     auto taps = std::make_shared<int>(0);
     okBtn->AddListener([okImg, okP, okN, okLabel, counterText, clickSound, taps, ok] {
         ++*taps;
@@ -334,7 +336,8 @@ void BuildUiDemo(engine::World& world) {
 
     engine::Audio& audio = engine::Audio::Instance();
     audio.Init();
-    audio.PlayMusic(Tune());
+    auto music = engine::AudioClip::Load("Sounds/bgm");
+    audio.PlayMusic(music ? music : Tune());
     canvasObj->AddComponent<DemoMusic>();
 }
 
