@@ -179,3 +179,34 @@ TEST(RecordingBackend, RecordsQuadsInOrderWithTargetAndFrame) {
     EXPECT_EQ(w, 540);
     EXPECT_EQ(h, 960);
 }
+
+// A window shown at a logical design size must not scale or shift what goes into a capture.
+TEST_F(SdlBackendTest, LogicalWindowSizeLeavesTargetsUnscaled) {
+    backend_->SetLogicalSize(8, 8);  // the 16x16 window shows 8x8 design pixels
+    int w = 0, h = 0;
+    backend_->OutputSize(w, h);
+    EXPECT_EQ(w, 8);
+    auto tex = backend_->CreateTexture(Quadrants());
+    auto target = backend_->CreateTarget(4, 4);
+    backend_->SetTarget(target);
+    backend_->OutputSize(w, h);
+    EXPECT_EQ(w, 4);
+    backend_->Clear({0, 0, 0, 1});
+    backend_->Draw({tex, {}, {2, 2, 2, 2}});
+    PixelImage img = backend_->ReadPixels();
+    img.MakeOpaque();
+    ASSERT_EQ(img.width, 4);
+    EXPECT_TRUE(Near(img.At(1, 1), kBlack));
+    EXPECT_TRUE(Near(img.At(2, 2), kRed));
+    EXPECT_TRUE(Near(img.At(3, 2), kGreen));
+
+    // On the window, one design pixel covers two window pixels; the read-back is the window's.
+    backend_->SetTarget(nullptr);
+    backend_->Clear({0, 0, 0, 1});
+    backend_->Draw({nullptr, {}, {1, 1, 2, 2}, 0, 0, 0, false, false, {1, 0, 0, 1}});
+    img = backend_->ReadPixels();
+    img.MakeOpaque();
+    ASSERT_EQ(img.width, 16);
+    for (auto [x, y, want] : {std::tuple{1, 1, kBlack}, {2, 2, kRed}, {5, 5, kRed}, {6, 6, kBlack}})
+        EXPECT_TRUE(Near(img.At(x, y), want)) << x << "," << y;
+}
