@@ -16,9 +16,10 @@
 #include "engine/core/Random.h"
 #include "engine/core/Version.h"
 #include "game/app/DemoScene.h"
+#include "game/app/UiDemoScene.h"
+#include "game/dressup/DressUpScreen.h"
 #include "game/shell/ShellScenes.h"
 #include "platform/Services.h"
-#include "game/app/UiDemoScene.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ struct Options {
     int width = 0, height = 0;
     std::string script;
     std::string screenshotDir;
+    std::string scene;
     long maxFrames = 0;
 };
 
@@ -95,6 +97,11 @@ void RegisterFlags(engine::CommandLine& cli, Options& o) {
                 o.screenshotDir = v;
                 return true;
             });
+    cli.Add("--scene", "NAME", "start in this scene instead of the intro screen",
+            [&o](std::string_view v, std::string*) {
+                o.scene = v;
+                return true;
+            });
     cli.Add("--max-frames", "N", "stop after N frames", [&o](std::string_view v, std::string* e) {
         if (ParseLong(v, o.maxFrames) && o.maxFrames > 0) return true;
         *e = "expected a positive number";
@@ -129,6 +136,7 @@ int main(int argc, char** argv) {
 
     game::demo::Register();
     game::RegisterUiDemoScene();
+    game::DressUpScreen::Register();
     game::ShellScenes::Register();
 
     engine::EngineConfig config;
@@ -146,7 +154,11 @@ int main(int argc, char** argv) {
     engine::log::Infof("Purrlot {} at {}x{}{}", engine::Version(), eng.screenWidth(),
                        eng.screenHeight(), o.headless ? " (headless)" : "");
 
-    eng.world().LoadScene(std::string(game::ShellScenes::FIRST_SCENE));
+    if (!o.scene.empty() && !engine::World::HasScene(o.scene)) {
+        std::fprintf(stderr, "purrlot: no scene named '%s'\n", o.scene.c_str());
+        return 2;
+    }
+    eng.world().LoadScene(o.scene.empty() ? std::string(game::ShellScenes::FIRST_SCENE) : o.scene);
     eng.world().ApplyPendingScene();
 
     if (!o.script.empty() || o.headless) {
