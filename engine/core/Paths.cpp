@@ -28,6 +28,7 @@ std::mutex g_mutex;
 fs::path g_assetsDir;
 fs::path g_dataDir;
 bool g_dataDirCreated = false;
+bool g_dataDirFailed = false;
 
 void SetError(std::string* error, std::string message) {
     if (error) *error = std::move(message);
@@ -93,10 +94,12 @@ const fs::path& Paths::PersistentDataDir() {
     if (!g_dataDirCreated) {
         std::error_code ec;
         fs::create_directories(g_dataDir, ec);
-        if (ec) {
-            log::Errorf("Cannot create the data folder {}: {}", g_dataDir.string(), ec.message());
-        } else {
+        if (!ec) {
             g_dataDirCreated = true;
+        } else if (!g_dataDirFailed) {
+            // Once: every later write names the folder in its own error.
+            log::Errorf("Cannot create the data folder {}: {}", g_dataDir.string(), ec.message());
+            g_dataDirFailed = true;
         }
     }
     return g_dataDir;
@@ -106,6 +109,7 @@ void Paths::SetPersistentDataDir(fs::path dir) {
     std::lock_guard lock(g_mutex);
     g_dataDir = std::move(dir);
     g_dataDirCreated = false;
+    g_dataDirFailed = false;
 }
 
 std::optional<std::string> Paths::ReadTextAsset(std::string_view assetPath) {

@@ -145,7 +145,10 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::Create(SDL_Window* window, b
     backend->device_->ownsWindow = ownsWindow;
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     backend->white_ = backend->CreateTexture(PixelImage::Filled(1, 1, 0xffffffffu));
-    if (!backend->white_) return nullptr;
+    if (!backend->white_) {
+        backend->device_->ownsWindow = false;  // the caller still owns it on failure
+        return nullptr;
+    }
     log::Infof("Renderer: {}", backend->RendererName());
     return backend;
 }
