@@ -49,3 +49,41 @@ TEST(Paths, TextAssetsByPathWithoutExtension) {
     EXPECT_EQ(log.errors.size(), 5u);
     Paths::SetAssetsDir(saved);
 }
+
+TEST(Paths, DataFolderFollowsXdgThenHomeAndIsCreated) {
+    TempDir dir;
+    const std::string xdg = (dir / "xdg").string(), home = (dir / "home").string();
+    struct Case {
+        const char* xdg;  // null: unset
+        std::filesystem::path want;
+    };
+    const Case cases[] = {
+        {xdg.c_str(), dir / "xdg" / "purrlot"},
+        {nullptr, dir / "home" / ".local" / "share" / "purrlot"},
+        {"", dir / "home" / ".local" / "share" / "purrlot"},
+        {"relative/dir", dir / "home" / ".local" / "share" / "purrlot"},  // not absolute: ignored
+    };
+    const char* oldXdg = std::getenv("XDG_DATA_HOME");
+    const std::string savedXdg = oldXdg ? oldXdg : "";
+    const std::string savedHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+    setenv("HOME", home.c_str(), 1);
+    for (const auto& c : cases) {
+        if (c.xdg)
+            setenv("XDG_DATA_HOME", c.xdg, 1);
+        else
+            unsetenv("XDG_DATA_HOME");
+        Paths::SetPersistentDataDir({});
+        EXPECT_EQ(Paths::PersistentDataDir(), c.want) << (c.xdg ? c.xdg : "(unset)");
+        EXPECT_TRUE(std::filesystem::is_directory(c.want));
+    }
+    Paths::SetPersistentDataDir(dir / "flag");  // --data-dir wins over both
+    EXPECT_EQ(Paths::PersistentDataDir(), dir / "flag");
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "flag"));
+
+    setenv("HOME", savedHome.c_str(), 1);
+    if (oldXdg)
+        setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
+    Paths::SetPersistentDataDir({});
+}
