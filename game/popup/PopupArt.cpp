@@ -164,4 +164,101 @@ std::shared_ptr<const engine::PixelImage> PopupArt::Paw(int size, Rgba color) {
     return img;
 }
 
+std::shared_ptr<const engine::PixelImage> PopupArt::Switch(bool on) {
+    static std::shared_ptr<const Image> cache[2];
+    if (cache[on]) return cache[on];
+    const int w = 200, h = 110;
+    auto img = Blank(w, h);
+    const Rgba track = on ? Rgba{255, 128, 152, 255} : Rgba{206, 200, 206, 255};
+    const Rgba trackDark = on ? Rgba{230, 100, 128, 255} : Rgba{182, 176, 184, 255};
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const float px = x + 0.5f, py = y + 0.5f;
+            const float d = RoundedDistance(px, py, 4, 8, w - 4.0f, h - 8.0f, (h - 16) / 2.0f);
+            const float t = std::clamp((py - 8) / (h - 16.0f), 0.f, 1.f);
+            Blend(*img, x, y, Lerp(trackDark, track, t), 0.5f - d);
+            const float kx = on ? w - 4 - (h - 16) / 2.0f : 4 + (h - 16) / 2.0f;
+            const float ky = h / 2.0f;
+            const float kd = std::sqrt((px - kx) * (px - kx) + (py - ky) * (py - ky));
+            Blend(*img, x, y, Rgba{80, 40, 40, 50}, std::clamp((50 - kd) / 6, 0.f, 1.f));
+            Blend(*img, x, y, Rgba{255, 255, 255, 255}, 0.5f - (kd - 42));
+        }
+    }
+    cache[on] = img;
+    return img;
+}
+
+std::shared_ptr<const engine::PixelImage> PopupArt::Icon(Glyph glyph, bool on) {
+    static std::map<int, std::shared_ptr<const Image>> cache;
+    const int key = static_cast<int>(glyph) * 2 + (on ? 1 : 0);
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    const int n = 120;
+    auto img = Blank(n, n);
+    const Rgba disc = on ? Rgba{255, 236, 240, 255} : Rgba{236, 232, 236, 255};
+    const Rgba ink = on ? Rgba{240, 96, 128, 255} : Rgba{170, 162, 170, 255};
+    auto shape = [&](float px, float py) -> float {  // signed distance of the glyph
+        auto circle = [](float x, float y, float cx, float cy, float r) {
+            return std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy)) - r;
+        };
+        auto box = [](float x, float y, float x0, float y0, float x1, float y1) {
+            const float dx = std::fabs(x - (x0 + x1) / 2) - (x1 - x0) / 2;
+            const float dy = std::fabs(y - (y0 + y1) / 2) - (y1 - y0) / 2;
+            const float ox = std::max(dx, 0.f), oy = std::max(dy, 0.f);
+            return std::sqrt(ox * ox + oy * oy) + std::min(std::max(dx, dy), 0.f);
+        };
+        switch (glyph) {
+            case Glyph::Music:
+                return std::min({circle(px, py, 44, 82, 13), circle(px, py, 80, 74, 13),
+                                 box(px, py, 51, 32, 57, 82), box(px, py, 87, 26, 93, 74),
+                                 box(px, py, 51, 26, 93, 38)});
+            case Glyph::Sound: {
+                float d = box(px, py, 28, 48, 46, 72);
+                // The cone: between the box and a wider mouth.
+                const float t = std::clamp((px - 46) / 22.0f, 0.f, 1.f);
+                const float half = 12 + 18 * t;
+                const float cone = px >= 44 && px <= 68 ? std::fabs(py - 60) - half : 99;
+                d = std::min(d, cone);
+                // Two arcs of sound.
+                for (float r : {20.f, 34.f}) {
+                    const float ad = std::fabs(circle(px, py, 64, 60, r)) - 3.5f;
+                    if (px > 70) d = std::min(d, ad);
+                }
+                return d;
+            }
+            case Glyph::Cat: {
+                const float head = circle(px, py, 60, 66, 30);
+                auto ear = [&](float cx, float dir) {
+                    // A triangle as three half planes.
+                    const float ax = cx - 14 * dir, ay = 52, bx = cx + 10 * dir, by = 20;
+                    const float cxx = cx + 16 * dir, cy = 56;
+                    auto edge = [&](float x0, float y0, float x1, float y1) {
+                        const float ex = x1 - x0, ey = y1 - y0;
+                        const float len = std::sqrt(ex * ex + ey * ey);
+                        return ((px - x0) * ey - (py - y0) * ex) / len * dir;
+                    };
+                    return std::max(
+                        {edge(ax, ay, bx, by), edge(bx, by, cxx, cy), edge(cxx, cy, ax, ay)});
+                };
+                return std::min({head, ear(40, -1), ear(80, 1)});
+            }
+        }
+        return 99;
+    };
+    for (int y = 0; y < n; ++y) {
+        for (int x = 0; x < n; ++x) {
+            const float px = x + 0.5f, py = y + 0.5f;
+            const float dd = std::sqrt((px - 60) * (px - 60) + (py - 60) * (py - 60)) - 58;
+            Blend(*img, x, y, disc, 0.5f - dd);
+            Blend(*img, x, y, ink, 0.5f - shape(px, py));
+            if (!on) {
+                // A slash over the glyph.
+                const float sd = std::fabs((px - py)) / std::sqrt(2.0f) - 4;
+                if (dd < -14) Blend(*img, x, y, Rgba{150, 140, 150, 255}, 0.5f - sd);
+            }
+        }
+    }
+    cache[key] = img;
+    return img;
+}
+
 }  // namespace game

@@ -37,6 +37,11 @@ class PopupArt {
                                                             int ringWidth = 0);
     // A small cross for close buttons.
     static std::shared_ptr<const engine::PixelImage> Cross(int size, Rgba color, int thickness);
+    // A switch: a pill with its knob at the right (on) or the left (off).
+    static std::shared_ptr<const engine::PixelImage> Switch(bool on);
+    // Round setting icons: music, sound effects and the cat's animation; greyed when off.
+    enum class Glyph { Music, Sound, Cat };
+    static std::shared_ptr<const engine::PixelImage> Icon(Glyph glyph, bool on);
     // A paw print, the game's mark, used on loading and title screens.
     static std::shared_ptr<const engine::PixelImage> Paw(int size, Rgba color);
 };

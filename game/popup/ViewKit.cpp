@@ -80,9 +80,9 @@ PanelLook ButtonLook(ButtonStyle style, bool pressed) {
             l.bevelColor = {196, 70, 98, 255};
             break;
         case ButtonStyle::Secondary:
-            l.top = pressed ? Rgba{160, 172, 192, 255} : Rgba{204, 213, 228, 255};
-            l.bottom = pressed ? Rgba{150, 162, 182, 255} : Rgba{178, 190, 210, 255};
-            l.bevelColor = {122, 134, 158, 255};
+            l.top = pressed ? Rgba{130, 144, 170, 255} : Rgba{168, 180, 204, 255};
+            l.bottom = pressed ? Rgba{120, 134, 160, 255} : Rgba{140, 154, 182, 255};
+            l.bevelColor = {100, 112, 140, 255};
             break;
         case ButtonStyle::Light:
             l.top = pressed ? Rgba{246, 226, 206, 255} : Rgba{255, 255, 255, 255};
