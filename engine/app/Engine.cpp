@@ -64,8 +64,13 @@ Engine::Engine(EngineConfig config)
             o.software = false;
             o.vsync = true;
             auto b = SdlRenderBackend::ForWindow(window_.get(), o);
-            if (b) b->SetLogicalSize(width_, height_);
-            backend_ = std::move(b);
+            if (b) {
+                b->SetLogicalSize(width_, height_);
+                windowBackend_ = std::move(b);
+                auto cache = std::make_unique<FrameCache>(*windowBackend_);
+                frameCache_ = cache.get();
+                backend_ = std::move(cache);
+            }
         }
         if (!backend_) {
             log::Error("Cannot create a renderer");
@@ -86,6 +91,8 @@ Engine::~Engine() {
     if (AssetCache::Current() == assets_.get()) AssetCache::SetCurrent(nullptr);
     assets_.reset();
     backend_.reset();
+    frameCache_ = nullptr;
+    windowBackend_.reset();
     window_.reset();
     input_.reset();
     clock_.reset();
@@ -140,8 +147,22 @@ void Engine::Step() {
     world_->routines().ResumeFrame(frame, clock_->time(), clock_->unscaledTime());
     world_->RunLateUpdates();
 
-    RenderFrame(nullptr);
-    backend_->Present();
+    if (frameCache_) {
+        // A window skips frames that would look exactly like the one it shows (idle costs
+        // nothing); once a second it draws anyway.
+        const auto now = std::chrono::steady_clock::now();
+        const bool force = redraw_ || now - lastPresent_ > std::chrono::seconds(1);
+        frameCache_->BeginFrame();
+        RenderFrame(nullptr);
+        if (frameCache_->FinishFrame(force)) {
+            backend_->Present();
+            lastPresent_ = now;
+            redraw_ = false;
+        }
+    } else {
+        RenderFrame(nullptr);
+        backend_->Present();
+    }
 
     world_->routines().ResumeEndOfFrame(frame);
     world_->ProcessDestroys();

@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/app/FrameCache.h"
 #include "engine/core/Clock.h"
 #include "engine/input/Input.h"
 #include "engine/render/AssetCache.h"
@@ -84,6 +85,9 @@ class Engine {
 
     // Pause/resume as the OS reports it (also callable by tests): saves preferences on pause.
     void SetPaused(bool paused);
+    // The next frame is drawn even if it looks the same as the last (a window skips those).
+    void RequestRedraw() { redraw_ = true; }
+    int skippedFrames() const { return frameCache_ ? frameCache_->skippedFrames() : 0; }
     bool paused() const { return paused_; }
 
     // Called after the input step (before Start): hooks for layers that need a per-frame tick.
@@ -98,7 +102,11 @@ class Engine {
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<Input> input_;
     std::unique_ptr<World> world_;
+    std::unique_ptr<RenderBackend> windowBackend_;  // behind frameCache_ when a window is open
     std::unique_ptr<RenderBackend> backend_;
+    FrameCache* frameCache_ = nullptr;
+    bool redraw_ = true;
+    std::chrono::steady_clock::time_point lastPresent_{};
     RenderPass renderPass_;
     struct WindowCloser {
         void operator()(SDL_Window* w) const;

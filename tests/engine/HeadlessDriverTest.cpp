@@ -201,14 +201,16 @@ TEST_F(ProgramTest, BuiltInDemoPlaysHeadlessAndWritesScreenshotsThatAreNotBlank)
 }
 
 TEST_F(ProgramTest, ScriptFailureExitsNonZeroWithTheLine) {
-    std::ofstream(dir / "s.txt") << "wait 0.1\nexpect Demo/NoSuchThing\n";
-    const ProgramRun r =
-        Program("--headless " + Flags() + " --script '" + (dir / "s.txt").string() + "'");
-    EXPECT_EQ(r.code, 1);
-    EXPECT_NE(r.out.find("line 2"), std::string::npos) << r.out;
-    std::ofstream(dir / "ok.txt") << "expect Demo/Cat\ntap Hat\nquit\n";
-    EXPECT_EQ(
-        Program("--headless " + Flags() + " --script '" + (dir / "ok.txt").string() + "'").code, 0);
+    auto play = [&](const char* name, const char* script) {
+        std::ofstream(dir / name) << script;
+        return Program("--headless --scene Demo " + Flags() + " --script '" +
+                       (dir / name).string() + "'");
+    };
+    const ProgramRun bad = play("bad.txt", "wait 0.1\nexpect Demo/NoSuchThing\n");
+    EXPECT_EQ(bad.code, 1);
+    EXPECT_NE(bad.out.find("line 2"), std::string::npos) << bad.out;
+    const ProgramRun ok = play("ok.txt", "expect Demo/Cat\ndrag Hat 50 50\nquit\n");
+    EXPECT_EQ(ok.code, 0) << ok.out;
 }
 
 TEST_F(ProgramTest, CommandLineHelpVersionAndBadFlags) {
@@ -224,6 +226,7 @@ TEST_F(ProgramTest, CommandLineHelpVersionAndBadFlags) {
         {"--max-frames", 2, "needs a value"},
         {"--headless=yes", 2, "takes no value"},
         {"--headless --script /no/such/file", 1, "cannot read"},
+        {"--headless --scene NoSuchScene", 2, "no scene named 'NoSuchScene'"},
     };
     for (const Case& c : cases) {
         const ProgramRun r = Program(Flags() + " " + c.args);
