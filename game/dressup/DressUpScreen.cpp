@@ -21,6 +21,7 @@
 #include "game/dressup/DBManagerComponent.h"
 #include "game/dressup/MainCanvas.h"
 #include "game/popup/PopupArt.h"
+#include "game/shell/MainSceneFrame.h"
 #include "game/ui/UIInfo.h"
 
 namespace game {
@@ -30,8 +31,6 @@ namespace {
 using engine::GameObject;
 using engine::RectTransform;
 using engine::Vec2;
-
-constexpr float kReferenceX = 1080, kReferenceY = 1920;
 
 void EnsureSortingLayers() {
     auto names = engine::SortingLayers::Names();
@@ -136,28 +135,30 @@ void DressUpScreen::Register() {
 }
 
 void DressUpScreen::Build(engine::World& w) {
+    // The shell's frame: camera, screen root with the back-key manager and its layers.
+    MainSceneParts frame = MainSceneFrame::Build(w);
+    BuildOn(w, frame);
+}
+
+void DressUpScreen::BuildOn(engine::World& w, MainSceneParts& frame) {
     CatTemplates::Register();
     EnsureSortingLayers();
 
-    GameObject* camObject = w.Create("Main Camera");
-    camObject->SetTag("MainCamera");
-    camObject->transform().SetPosition({0, 0, -10});
-    auto* camera = camObject->AddComponent<engine::Camera>();
+    auto* camera = frame.camera->GetComponent<engine::Camera>();
     camera->SetOrthographicSize(DESIGN_HEIGHT / PIXELS_PER_UNIT / 2);
     camera->SetBackgroundColor({1.0f, 0.97f, 0.93f, 1});
 
-    // The screen canvas first: its size gives the metrics every other object reads.
-    GameObject* root = w.Create("MainCanvas");
-    auto* canvas = root->AddComponent<engine::Canvas>(engine::Canvas::Mode::ScreenSpace);
-    canvas->SetReferenceResolution({kReferenceX, kReferenceY});
-    canvas->SetMatch(1);
+    // The screen root's canvas gives the metrics every other object reads: the same the intro
+    // screen takes from its own canvas, again, as the window may have changed since and a run
+    // that starts here has none.
+    GameObject* root = frame.mainCanvas;
+    auto* canvas = root->GetComponent<engine::Canvas>();
     canvas->SetSortingOrder(10);
     canvas->FitScreen(engine::Screen::width(), engine::Screen::height());
-    // The same metrics the intro screen takes, from this canvas: the window may have changed
-    // since, and a run that starts here has none.
     const Vec2 canvasSize = canvas->size();
-    UIInfo::SetCanvasMetrics(kReferenceX, kReferenceY, canvasSize.x, canvasSize.y,
-                             canvas->scaleFactor());
+    const Vec2 reference = canvas->referenceResolution();
+    UIInfo::SetCanvasMetrics(reference.x, reference.y, canvasSize.x, canvasSize.y,
+                             root->transform().localScale().x);
     root->AddComponent<DBManagerComponent>();
 
     GameObject* bgObject = w.Create("Bg");
@@ -180,7 +181,7 @@ void DressUpScreen::Build(engine::World& w) {
     // Bottom panel: the kind strip above the item view, both sized by the shared formulas.
     const float kindH = UIInfo::GetKindScrollHeight();
     const float itemH = UIInfo::GetItemScrollHeight();
-    GameObject* safe = Node(w, "SafeArea", root, {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {});
+    GameObject* safe = frame.mainLayer;
     GameObject* bottom =
         Node(w, "Bottom", safe, {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, kindH + itemH});
     GameObject* itemView =
@@ -216,7 +217,7 @@ void DressUpScreen::Build(engine::World& w) {
 
     // The save-slot layer over the item view, hidden until the slot button opens it.
     GameObject* slots =
-        Node(w, "CatSlotLayer", bottom, {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, itemH});
+        Node(w, "CatSlotPanel", frame.catSlotLayer, {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, itemH});
     Frame(slots, "UI/slot_layer_bg", {0.80f, 0.94f, 0.89f, 1});
     GameObject* slotCells[3];
     const char* slotNames[3] = {"CatSlotContent1", "CatSlotContent2", "CatSlotContent3"};
@@ -230,7 +231,6 @@ void DressUpScreen::Build(engine::World& w) {
     GameObject* pageField = Node(w, "CatSlotPageInputField", slots, {0.5f, 0}, {0.5f, 0}, {0.5f, 0},
                                  {0, UIInfo::PADDING}, {240, 90});
     Picture(pageField, "UI/slot_page_field", Look(kCream, kCream, kBrown, 20, 4), 1);
-    slots->SetActive(false);
 
     GameObject* flash = Node(w, "FlashOverlay", root, {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {});
     flash->AddComponent<engine::Image>()->SetColor({1, 1, 1, 1});

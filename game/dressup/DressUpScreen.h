@@ -9,6 +9,8 @@ class World;
 
 namespace game {
 
+struct MainSceneParts;
+
 class DressUpScreen {
   public:
     static constexpr std::string_view SCENE = "MainScene";
@@ -21,6 +23,8 @@ class DressUpScreen {
     // Registers the scene under SCENE (and the templates it uses).
     static void Register();
     static void Build(engine::World& world);
+    // The screen's own objects on the shell's frame of the dress-up screen.
+    static void BuildOn(engine::World& world, MainSceneParts& frame);
 };
 
 }  // namespace game
