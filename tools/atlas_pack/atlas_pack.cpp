@@ -102,11 +102,8 @@ int main(int argc, char** argv) {
         SDL_SetSurfaceBlendMode(s.pic.get(), SDL_BLENDMODE_NONE);
         SDL_Rect dst{s.x, s.y, s.pic->w, s.pic->h};
         SDL_BlitSurface(s.pic.get(), nullptr, atlas.get(), &dst);
-        index["sprites"][s.name] = {{"x", s.x},
-                                    {"y", s.y},
-                                    {"w", s.pic->w},
-                                    {"h", s.pic->h},
-                                    {"pivot", {0.5, 0.5}}};
+        index["sprites"][s.name] = {
+            {"x", s.x}, {"y", s.y}, {"w", s.pic->w}, {"h", s.pic->h}, {"pivot", {0.5, 0.5}}};
     }
     const std::string base = argv[2];
     fs::create_directories(fs::path(base).parent_path());
@@ -124,8 +121,8 @@ int main(int argc, char** argv) {
     }
     fs::rename(base + ".png.tmp", base + ".png");
     fs::rename(base + ".json.tmp", base + ".json");
-    std::printf("atlas_pack: %zu sprites in %s.png (%dx%d)\n", sprites.size(), base.c_str(),
-                width, height);
+    std::printf("atlas_pack: %zu sprites in %s.png (%dx%d)\n", sprites.size(), base.c_str(), width,
+                height);
     IMG_Quit();
     SDL_Quit();
     return 0;

@@ -1,5 +1,5 @@
-// contact_sheet ASSETS OUTDIR [OUTFITS.json] [--zoom]: composes every item of the packaged catalog on the
-// initial cat the way the game places parts (item position, else the layer's default point;
+// contact_sheet ASSETS OUTDIR [OUTFITS.json] [--zoom]: composes every item of the packaged catalog
+// on the initial cat the way the game places parts (item position, else the layer's default point;
 // drawn centred; layer order, then placement order) and writes sheets of cells as PNG.
 // --zoom writes close-ups of the head instead of the whole figure.
 #include <SDL.h>
@@ -23,13 +23,13 @@ namespace {
 
 // Default point of every layer type: x from the canvas centre, y from the top (design pixels).
 const int kDefault[48][2] = {
-    {0, 0},      {0, 477},    {-264, 344}, {-307, 1229}, {90, 481},   {255, 885},  {-246, 885},
-    {13, 863},   {17, 1000},  {0, 975},    {-13, 775},   {9, 732},    {-14, 649},  {5, 708},
-    {25, 661},   {17, 1000},  {23, 1306},  {0, 1341},    {0, 1392},   {11, 912},   {13, 863},
-    {26, 905},   {9, 1047},   {11, 912},   {26, 905},    {11, 1014},  {9, 1056},   {255, 885},
-    {-246, 885}, {0, 975},    {11, 912},   {90, 481},    {17, 1000},  {279, 1185}, {231, 1212},
-    {279, 1185}, {301, 1028}, {0, 960},    {0, 477},     {38, 696},   {36, 695},   {9, 940},
-    {23, 1296},  {43, 920},   {14, 855},   {10, 979},    {10, 979},   {-307, 1229}};
+    {0, 0},      {0, 477},    {-264, 344}, {-307, 1229}, {90, 481},  {255, 885},  {-246, 885},
+    {13, 863},   {17, 1000},  {0, 975},    {-13, 775},   {9, 732},   {-14, 649},  {5, 708},
+    {25, 661},   {17, 1000},  {23, 1306},  {0, 1341},    {0, 1392},  {11, 912},   {13, 863},
+    {26, 905},   {9, 1047},   {11, 912},   {26, 905},    {11, 1014}, {9, 1056},   {255, 885},
+    {-246, 885}, {0, 975},    {11, 912},   {90, 481},    {17, 1000}, {279, 1185}, {231, 1212},
+    {279, 1185}, {301, 1028}, {0, 960},    {0, 477},     {38, 696},  {36, 695},   {9, 940},
+    {23, 1296},  {43, 920},   {14, 855},   {10, 979},    {10, 979},  {-307, 1229}};
 
 struct Layer {
     int seq, kind, order;
@@ -83,7 +83,7 @@ std::string Text(sqlite3_stmt* s, int i) {
 }
 
 class Sheet {
-public:
+  public:
     Sheet(std::string assets, double scale, int cols, int rows, int top = 300, int height = 1500)
         : assets_(std::move(assets)), scale_(scale), cols_(cols), rows_(rows), top_(top) {
         cellW_ = int(1080 * scale);
@@ -118,9 +118,8 @@ public:
         SDL_SetRenderDrawColor(ren_.get(), 120, 120, 120, 255);
         SDL_RenderDrawRect(ren_.get(), &clip);
         if (font_ && !label.empty()) {
-            std::unique_ptr<SDL_Surface, SurfaceDel> ts(
-                TTF_RenderUTF8_Shaded(font_.get(), label.c_str(), {30, 30, 30, 255},
-                                      {255, 255, 255, 255}));
+            std::unique_ptr<SDL_Surface, SurfaceDel> ts(TTF_RenderUTF8_Shaded(
+                font_.get(), label.c_str(), {30, 30, 30, 255}, {255, 255, 255, 255}));
             if (ts) {
                 std::unique_ptr<SDL_Texture, TextureDel> tt(
                     SDL_CreateTextureFromSurface(ren_.get(), ts.get()));
@@ -137,7 +136,7 @@ public:
     }
     const std::vector<std::string>& Missing() const { return missing_; }
 
-private:
+  private:
     SDL_Texture* Texture(const std::string& rel) {
         auto it = cache_.find(rel);
         if (it != cache_.end()) return it->second.get();
@@ -193,8 +192,9 @@ int main(int argc, char** argv) {
     });
     std::map<int, Item> items;
     std::vector<int> order;
-    Query(db.h, "SELECT CAT_PARTS_ITEM_SEQ, CAT_PARTS_KIND_SEQ, ITEM_NUMBER FROM TB_CAT_PARTS_ITEM "
-                "ORDER BY CAT_PARTS_KIND_SEQ, ITEM_NUMBER",
+    Query(db.h,
+          "SELECT CAT_PARTS_ITEM_SEQ, CAT_PARTS_KIND_SEQ, ITEM_NUMBER FROM TB_CAT_PARTS_ITEM "
+          "ORDER BY CAT_PARTS_KIND_SEQ, ITEM_NUMBER",
           [&](sqlite3_stmt* s) {
               Item it{sqlite3_column_int(s, 0), sqlite3_column_int(s, 1), Text(s, 2)};
               items[it.seq] = it;

@@ -75,7 +75,7 @@ def text_width(text, u, gap=1.3):
     return w - gap * u
 
 
-def draw_text(L, text, cx, cy, u, fill, outline=OUTLINE, weight=1.0, gap=1.3, shadow=True):
+def draw_text(L, text, cx, cy, u, fill, outline=OUTLINE, weight=1.0, gap=1.3, shadow=True, ow=SW):
     """Centred word: a dark outline stroke under a coloured stroke, like the other parts."""
     w = text_width(text, u, gap)
     x = cx - w / 2
@@ -91,11 +91,11 @@ def draw_text(L, text, cx, cy, u, fill, outline=OUTLINE, weight=1.0, gap=1.3, sh
     core = u * weight
     if shadow:
         for s in lines:
-            L.line([(px + 0, py + u * 0.35) for px, py in s], outline, core + 2 * SW, 0.35)
+            L.line([(px + 0, py + u * 0.35) for px, py in s], outline, core + 2 * ow, 0.35)
     for s in lines:
-        L.line(s, outline, core + 2 * SW)
+        L.line(s, outline, core + 2 * ow)
     for (px, py) in dots:
-        L.flat(circle(px, py, core / 2 + SW), outline)
+        L.flat(circle(px, py, core / 2 + ow), outline)
     for s in lines:
         L.line(s, fill, core)
     for (px, py) in dots:

@@ -43,7 +43,8 @@ std::string Rasterize(const Job& j) {
     fs::create_directories(fs::path(j.png).parent_path(), ec);
     // Write beside and rename, so a killed build never leaves half a picture behind.
     const std::string tmp = j.png + ".tmp";
-    if (IMG_SavePNG(s.get(), tmp.c_str()) != 0) return "cannot write " + tmp + ": " + IMG_GetError();
+    if (IMG_SavePNG(s.get(), tmp.c_str()) != 0)
+        return "cannot write " + tmp + ": " + IMG_GetError();
     fs::rename(tmp, j.png, ec);
     if (ec) return "cannot rename " + tmp + ": " + ec.message();
     return {};
