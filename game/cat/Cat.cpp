@@ -131,13 +131,22 @@ void Cat::LoadCat() {
         engine::GameObject* part = world.Instantiate(overlay ? canvasPrefab : prefab, sub->second);
         if (!part) continue;
         if (auto* p = part->GetComponent<CatPartsPrefab>(); p && !overlay) {
-            startCatPartsAnim.Subscribe(p, [p] { p->StartCatPartsAnim(); });
-            endCatPartsAnim.Subscribe(p, [p] { p->EndCatPartsAnim(); });
+            // Filed under the part, taken out before it goes; the weak reference only guards
+            // against a part destroyed by code that forgot to.
+            engine::Weak<CatPartsPrefab> w(p);
+            startCatPartsAnim.Subscribe(p, [w] {
+                if (auto* q = w.Get()) q->StartCatPartsAnim();
+            });
+            endCatPartsAnim.Subscribe(p, [w] {
+                if (auto* q = w.Get()) q->EndCatPartsAnim();
+            });
             setCatPartsPrefebAnim.Subscribe(
-                p, [p](CatParts& c, engine::Vec3 point, engine::Vec3 axis, float angle) {
-                    p->SetCatPartsPrefebAnim(c, point, axis, angle);
+                p, [w](CatParts& c, engine::Vec3 point, engine::Vec3 axis, float angle) {
+                    if (auto* q = w.Get()) q->SetCatPartsPrefebAnim(c, point, axis, angle);
                 });
-            moveCatPartsAnim.Subscribe(p, [p](float moveY) { p->MoveCatPartsAnim(moveY); });
+            moveCatPartsAnim.Subscribe(p, [w](float moveY) {
+                if (auto* q = w.Get()) q->MoveCatPartsAnim(moveY);
+            });
             p->progressCatPartsPrefebAnim = [this](CatParts& c, engine::Vec3 point,
                                                    engine::Vec3 axis, float angle) {
                 ProgressCatPartsPrefebAnim(c, point, axis, angle);

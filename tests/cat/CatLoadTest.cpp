@@ -222,8 +222,9 @@ TEST_F(ScreenTest, DrawOrderFollowsLayerThenGroup) {
 
     recorder().ResetRecord();
     Step();
+    const auto draws = recorder().LastFrameDraws();
     std::vector<std::string> drawn;
-    for (const auto& name : recorder().LastFrameDraws())
+    for (const auto& name : draws)
         if (name.quad.debugName.rfind("Part:", 0) == 0) drawn.push_back(name.quad.debugName);
     // Background behind all; upper body (layer 35) behind the head (16) behind both hats (5);
     // the later hat in front of the earlier one.
@@ -231,7 +232,7 @@ TEST_F(ScreenTest, DrawOrderFollowsLayerThenGroup) {
                                    "Part:11:0001:1", "Part:11:0002:2"));
     // The two cat layers: 22 (layer 35) drawn before 14 (layer 16).
     std::vector<const engine::RecordedDraw*> cat;
-    for (const auto& d : recorder().LastFrameDraws())
+    for (const auto& d : draws)
         if (d.quad.debugName == "Part:2:0001:1") cat.push_back(&d);
     ASSERT_EQ(cat.size(), 2u);
     EXPECT_GT(cat[0]->quad.dst.y, cat[1]->quad.dst.y);  // the body is lower on screen
