@@ -10,6 +10,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/UiParts.h"
 
 namespace engine {
 
@@ -71,9 +72,9 @@ void Canvas::OnDisable() {
 }
 
 void Canvas::LateUpdate() {
+    // The layout itself runs once per frame, when the canvas draws.
     if (mode_ == Mode::ScreenSpace)
         FitScreen(static_cast<int>(LastScreen().x), static_cast<int>(LastScreen().y));
-    UpdateLayout();
 }
 
 Vec2 Canvas::size() const {
@@ -137,10 +138,11 @@ struct DrawWalker {
 
     void Walk(GameObject& o, bool isRoot) {
         if (!o.activeInHierarchy()) return;
-        if (!isRoot && o.GetComponent<Canvas>()) return;  // a nested canvas draws itself
+        const UiParts& parts = PartsOf(o);
+        if (!isRoot && parts.canvas) return;  // a nested canvas draws itself
         const bool savedClip = painter.clipped;
         const RectI savedRect = painter.clip;
-        if (o.GetComponent<RectMask>() && o.rectTransform()) {
+        if (parts.mask && o.rectTransform()) {
             RectF r = canvas.ScreenRect(*o.rectTransform());
             RectI ri{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)),
                      static_cast<int>(std::ceil(r.w)), static_cast<int>(std::ceil(r.h))};
@@ -149,9 +151,9 @@ struct DrawWalker {
             painter.backend.SetClip(&painter.clip);
         }
         if (!(painter.clipped && (painter.clip.w <= 0 || painter.clip.h <= 0))) {
-            for (Graphic* g : o.GetComponents<Graphic>())
+            for (Graphic* g : parts.graphics)
                 if (g->IsActiveAndEnabled()) g->Draw(painter);
-            for (GameObject* ch : o.children()) Walk(*ch, false);
+            for (std::size_t i = 0; i < o.childCount(); ++i) Walk(*o.child(i), false);
         }
         if (painter.clipped != savedClip || !(painter.clip == savedRect)) {
             painter.clipped = savedClip;
@@ -168,14 +170,15 @@ struct HitWalker {
 
     void Walk(GameObject& o, bool isRoot) {
         if (!o.activeInHierarchy()) return;
-        if (!isRoot && o.GetComponent<Canvas>()) return;
-        if (o.GetComponent<RectMask>() && o.rectTransform() &&
+        const UiParts& parts = PartsOf(o);
+        if (!isRoot && parts.canvas) return;
+        if (parts.mask && o.rectTransform() &&
             !Inside(canvas.ScreenRect(*o.rectTransform()), screen))
             return;
-        for (Graphic* g : o.GetComponents<Graphic>())
+        for (Graphic* g : parts.graphics)
             if (g->IsActiveAndEnabled() && g->raycastTarget() && g->ContainsScreenPoint(screen))
                 hits.push_back(g);
-        for (GameObject* ch : o.children()) Walk(*ch, false);
+        for (std::size_t i = 0; i < o.childCount(); ++i) Walk(*o.child(i), false);
     }
 };
 

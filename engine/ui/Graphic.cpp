@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "engine/core/Clock.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiParts.h"
 
 namespace engine {
 
@@ -50,7 +52,16 @@ RectTransform* Graphic::rectTransform() const {
 }
 
 Canvas* Graphic::canvas() const {
-    return gameObject().GetComponentInParent<Canvas>();
+    // Looked up once per frame: labels ask for their canvas's scale many times.
+    const std::uint64_t frame = Time::frameCount();
+    if (frame != canvasFrame_ || !canvas_) {
+        Canvas* found = nullptr;
+        for (const GameObject* o = &gameObject(); o && !found; o = o->parent())
+            found = PartsOf(*o).canvas;
+        canvas_ = found;
+        canvasFrame_ = frame;
+    }
+    return canvas_.Get();
 }
 
 bool Graphic::ContainsScreenPoint(Vec2 screen) const {

@@ -2,6 +2,7 @@
 // Base of everything a canvas draws: a colour, whether it catches the pointer, and its drawing.
 // Graphics are drawn by their canvas in hierarchy order (a later sibling on top); they are not
 // world renderers themselves.
+#include <cstdint>
 #include <functional>
 
 #include "engine/core/Math.h"
@@ -58,6 +59,9 @@ class Graphic : public Component {
     void Awake() override;
 
   private:
+    // The canvas above, looked up once per frame.
+    mutable Weak<Canvas> canvas_;
+    mutable std::uint64_t canvasFrame_ = ~0ull;
     Color color_{1, 1, 1, 1};
     Color tint_{1, 1, 1, 1};
     bool raycastTarget_ = true;

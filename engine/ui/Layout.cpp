@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/UiParts.h"
 
 namespace engine {
 
@@ -28,7 +29,7 @@ std::vector<GameObject*> LayoutChildren(const GameObject& o) {
 }
 
 LayoutGroup* ActiveGroup(const GameObject& o) {
-    for (LayoutGroup* g : o.GetComponents<LayoutGroup>())
+    for (LayoutGroup* g : PartsOf(o).groups)
         if (g->enabled()) return g;
     return nullptr;
 }
@@ -37,7 +38,7 @@ LayoutGroup* ActiveGroup(const GameObject& o) {
 // (or what the child's own fitter will give it).
 float ChildSize(const GameObject& child, int axis, bool controlled) {
     if (controlled) return std::max(0.0f, layout::PreferredSize(child, axis));
-    if (auto* f = child.GetComponent<ContentSizeFitter>()) {
+    if (auto* f = PartsOf(child).fitter) {
         auto fit = axis == 0 ? f->horizontalFit : f->verticalFit;
         if (fit == ContentSizeFitter::Fit::PreferredSize) {
             float p = layout::PreferredSize(child, axis);
@@ -203,7 +204,7 @@ float PreferredSize(const GameObject& o, int axis) {
     }
     if (LayoutGroup* g = ActiveGroup(o)) return g->Preferred(axis);
     float best = -1;
-    for (Graphic* gr : o.GetComponents<Graphic>()) {
+    for (Graphic* gr : PartsOf(o).graphics) {
         if (!gr->enabled()) continue;
         best = std::max(best, axis == 0 ? gr->PreferredWidth() : gr->PreferredHeight());
     }
@@ -222,7 +223,7 @@ void Rebuild(GameObject& o) {
     if (!o.activeInHierarchy()) return;
     RectTransform* rt = o.rectTransform();
     if (rt) {
-        if (auto* f = o.GetComponent<ContentSizeFitter>(); f && f->enabled()) {
+        if (auto* f = PartsOf(o).fitter; f && f->enabled()) {
             for (int axis = 0; axis < 2; ++axis) {
                 auto fit = axis == 0 ? f->horizontalFit : f->verticalFit;
                 if (fit == ContentSizeFitter::Fit::Unconstrained) continue;

@@ -1,0 +1,52 @@
+#include "engine/ui/UiParts.h"
+
+#include <unordered_map>
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
+
+namespace engine {
+
+namespace {
+struct Entry {
+    Weak<GameObject> object;  // a new object at a freed one's address does not match
+    std::size_t count = 0;
+    const Component* last = nullptr;
+    UiParts parts;
+};
+}  // namespace
+
+const UiParts& PartsOf(const GameObject& o) {
+    static std::unordered_map<const GameObject*, Entry> cache;
+    const std::size_t n = o.componentCount();
+    const Component* last = n ? o.component(n - 1) : nullptr;
+    auto it = cache.find(&o);
+    if (it != cache.end() && it->second.object.Get() == &o && it->second.count == n &&
+        it->second.last == last)
+        return it->second.parts;
+    if (cache.size() > 8192) cache.clear();  // entries of freed objects
+    Entry& e = cache[&o];
+    e.object = const_cast<GameObject*>(&o);
+    e.count = n;
+    e.last = last;
+    e.parts = {};
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = o.component(i);
+        if (auto* g = dynamic_cast<Graphic*>(c)) {
+            e.parts.graphics.push_back(g);
+        } else if (auto* cv = dynamic_cast<Canvas*>(c)) {
+            if (!e.parts.canvas) e.parts.canvas = cv;
+        } else if (auto* lg = dynamic_cast<LayoutGroup*>(c)) {
+            e.parts.groups.push_back(lg);
+        } else if (auto* m = dynamic_cast<RectMask*>(c)) {
+            if (!e.parts.mask) e.parts.mask = m;
+        } else if (auto* f = dynamic_cast<ContentSizeFitter*>(c)) {
+            if (!e.parts.fitter) e.parts.fitter = f;
+        }
+    }
+    return e.parts;
+}
+
+}  // namespace engine
