@@ -171,6 +171,13 @@ void Cat::LoadCat() {
     dbManager->UpdateListRemoveCatPartsKind();
 }
 
+void Cat::SetCatPartsAnim(bool isStart) {
+    if (isStart)
+        startCatPartsAnim();
+    else
+        endCatPartsAnim();
+}
+
 void Cat::ProgressCatPartsPrefebAnim(CatParts& catParts, engine::Vec3 point, engine::Vec3 axis,
                                      float angle) {
     setCatPartsPrefebAnim(catParts, point, axis, angle);

@@ -68,6 +68,8 @@ class Cat : public BasicBehaviour, public CatPartsSource {
     // Discards every part and builds the main cat again from the store.
     void LoadCat();
 
+    // Starts (true) or ends the head nod of every picture part.
+    void SetCatPartsAnim(bool isStart);
     // Passes the head's turn on to every picture part.
     void ProgressCatPartsPrefebAnim(CatParts& catParts, engine::Vec3 point, engine::Vec3 axis,
                                     float angle);
