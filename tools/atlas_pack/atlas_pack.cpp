@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -89,9 +90,15 @@ int main(int argc, char** argv) {
     }
     std::stable_sort(sprites.begin(), sprites.end(),
                      [](const Sprite& a, const Sprite& b) { return a.pic->h > b.pic->h; });
-    // The narrowest power-of-two width whose packing is no taller than it is wide.
-    int width = 64;
-    while (Pack(sprites, width) > width && width < 8192) width *= 2;
+    // The power-of-two width that keeps the larger side smallest (GPUs limit both sides).
+    int width = 64, best = INT32_MAX;
+    for (int w = 64; w <= 8192; w *= 2) {
+        int side = std::max(w, Pack(sprites, w));
+        if (side < best) {
+            best = side;
+            width = w;
+        }
+    }
     int height = Pack(sprites, width);
     Surface atlas(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
     SDL_FillRect(atlas.get(), nullptr, 0);

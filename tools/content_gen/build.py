@@ -116,6 +116,22 @@ def union(boxes):
             max(b[2] for b in boxes), max(b[3] for b in boxes))
 
 
+# Face parts read better on a plain head than floating alone.
+FACE_KINDS = ("Eye", "Mouth", "Eyebrow", "Cheek", "FrontHair", "BackHair")
+
+
+def with_backdrop(kind_name, item_layers):
+    if kind_name not in FACE_KINDS:
+        return item_layers
+    import figure
+    plain = {"base": "#fbeedd", "belly": "#fff6ea", "muzzle": "#fff6ea", "eye_dot": "#fbeedd",
+             "ear_in": "#f6d3d0", "nose": "#f3c2c2"}
+    head = figure.coat_layers(plain)["MainHead"]
+    if kind_name == "BackHair":
+        return item_layers + [head]
+    return [head] + item_layers
+
+
 class Builder:
     def __init__(self, args):
         self.args = args
@@ -192,6 +208,7 @@ class Builder:
                 view = square_view(drawn["MainHead"].box, 0.04)
                 icon_layers = [drawn["MainHead"]]
             else:
+                icon_layers = with_backdrop(it["kind_name"], icon_layers)
                 view = square_view(union([L.box for L in icon_layers]))
             name = "item_%02d_%s" % (it["kind"], it["number"])
             png = self.picture("icons/" + name, icon_layers, view, (ICON, ICON), packaged=False)
@@ -204,7 +221,6 @@ class Builder:
             sample = [it for it in self.cat.items if it["kind"] == k["seq"]
                       and it["n"] == k.get("icon", 1)]
             for state in ("n", "p", "off"):
-                svg.color_filter = svg.grey_off if state == "off" else None
                 glyph = None
                 if sample and k["name"] != "OverlayText":
                     drawn = self.draw_item(sample[0])
@@ -213,14 +229,16 @@ class Builder:
                     elif k["name"] == "Bg":
                         glyph = None
                     else:
-                        glyph = [L for _, L in sorted(
+                        glyph = with_backdrop(k["name"], [L for _, L in sorted(
                             drawn.items(),
-                            key=lambda kv: -self.cat.layer_by_name[kv[0]]["layer_order"])]
+                            key=lambda kv: -self.cat.layer_by_name[kv[0]]["layer_order"])])
                 layers, view = ui.kind_icon(k["name"], state, glyph)
-                svg.color_filter = None
                 name = "%s_%s" % (k["img_name"], state)
+                # colours are written with the picture, so the grey filter wraps that
+                svg.color_filter = svg.grey_off if state == "off" else None
                 png = self.picture("icons/" + name, layers, view, (KIND_ICON, KIND_ICON),
                                    packaged=False)
+                svg.color_filter = None
                 self.atlas["kind"].append((name, png))
 
     def build_special_icons(self):

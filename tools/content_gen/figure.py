@@ -63,7 +63,7 @@ def draw_head(L, coat):
     for p in coat.get("head_patches", []):
         L.flat(smooth(p[0], n=8), p[1])
     if coat.get("mask"):
-        L.flat(ellipse(540, 772, 118, 86), coat["mask"])
+        L.flat(ellipse(540, 760, 150, 100), coat["mask"], 0.75)
     for s in coat.get("head_stripes", []):
         L.line(s, coat["stripe"], 12)
     muzzle = coat.get("muzzle", lighten(base, 0.55))

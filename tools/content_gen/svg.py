@@ -36,7 +36,7 @@ def darken(c, t):
 def grey_off(c):
     r, g, b = hex_rgb(c)
     y = 0.3 * r + 0.59 * g + 0.11 * b
-    y = 150 + (y - 150) * 0.45
+    y = 190 + (y - 150) * 0.35
     return rgb_hex(y, y, y)
 
 
@@ -269,6 +269,7 @@ def document(layers, view, size):
     """An SVG of the given layers (drawn first to last) showing the design rectangle view
     (x, y, w, h) at size (w, h) pixels."""
     defs = []
+    _grad_counter[0] = 0  # ids per document, so unchanged pictures give unchanged files
     body = "".join(l.body(defs) for l in layers)
     x, y, w, h = view
     return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" '

@@ -23,9 +23,21 @@ def kind_icon(kind, state, glyph):
 
 def special_glyph(kind, state):
     L = Layer()
-    grey = state == "off"
-    c = (lambda x: "#c8c4c4" if grey else x)
-    if kind == "Bg":
+    c = (lambda x: x)
+    if kind == "Special":
+        gift_box(L, 64, 72, 0.85, "#ff9fb6", "#ffffff")
+    elif kind == "Face":
+        L.shape(circle(64, 64, 40), "#fbeedd", sw=5)
+        L.shape(star(48, 58, 12, 5), "#ffd75e", sw=3)
+        L.shape(heart(82, 76, 12), "#ff8fab", sw=3)
+    elif kind in ("EarLeft", "EarRight"):
+        sx = 1 if kind == "EarLeft" else -1
+        L.shape([(64 - sx * 34, 96), (64 - sx * 24, 30), (64 + sx * 36, 84)], "#f6a852", sw=5)
+        L.shape(circle(64 + sx * 10, 60, 12), "#ff8fab", sw=4)
+    elif kind == "Tailac":
+        L.shape(tube([(30, 96), (60, 80), (84, 50), (96, 26)], 10, 7), "#f6a852", sw=5)
+        L.shape(heart(70, 66, 18), "#ff6f9f", sw=4)
+    elif kind == "Bg":
         L.shape(rrect(26, 30, 76, 68, 12), c("#bfe6fb"), sw=5)
         L.shape(smooth([(28, 86), (52, 66), (76, 80), (100, 70), (100, 96), (28, 96)], n=6),
                 c("#8fd07a"), sw=5)
