@@ -27,18 +27,23 @@ constexpr float kCardWidth = 780, kCardHeight = 280;
 // a paw mark.
 Picture Banner(Rgba top, Rgba bottom, Rgba mark) {
     PanelLook look;
-    look.width = 390;
-    look.height = 140;
-    look.radius = 30;
+    look.width = 780;
+    look.height = 280;
+    look.radius = 44;
     look.top = top;
     look.bottom = bottom;
     auto base = PopupArt::Panel(look);
     auto img = std::make_shared<engine::PixelImage>(*base);
-    auto paw = PopupArt::Paw(100, mark);
-    for (int y = 0; y < paw->height; ++y) {
-        for (int x = 0; x < paw->width; ++x) {
-            const std::uint32_t p = paw->At(x, y);
-            if ((p & 0xff) > 0x80) img->Set(x + 30, y + 20, p);
+    // Paw prints walking across the card.
+    const int steps[][3] = {{60, 150, 90}, {190, 60, 80},  {330, 140, 70},
+                            {460, 50, 60}, {580, 130, 54}, {680, 50, 46}};
+    for (const auto& st : steps) {
+        auto paw = PopupArt::Paw(st[2], mark);
+        for (int y = 0; y < paw->height; ++y) {
+            for (int x = 0; x < paw->width; ++x) {
+                const std::uint32_t p = paw->At(x, y);
+                if ((p & 0xff) > 0x80) img->Set(x + st[0], y + st[1], p);
+            }
         }
     }
     return img;
@@ -144,8 +149,6 @@ void MoreGameViewController::Fill() {
         cellContent->link = androidLinks[k];
         cellContent->imagePanel = cell->AddComponent<engine::Image>();
         cellContent->imagePanel->SetPicture(androidImages[k]);
-        cellContent->imagePanel->SetType(engine::Image::Type::Sliced);
-        cellContent->imagePanel->SetBorder(150, 40, 40, 40, 1);
         auto* button = cell->AddComponent<PushButton>();
         engine::Weak<MoreGameContent> cellRef(cellContent);
         button->AddListener([cellRef] {

@@ -207,6 +207,18 @@ engine::GameObject* PopupParent(engine::GameObject* parent) {
     return top ? &top->gameObject() : nullptr;
 }
 
+void SetPictureOrPlaceholder(engine::Image* image, const engine::Sprite& sprite) {
+    if (!image) return;
+    if (!sprite.Empty()) {
+        image->SetSprite(sprite);
+        image->SetColor(colors::White);
+        return;
+    }
+    image->SetSprite(engine::Sprite{});
+    image->SetPicture(PopupArt::Paw(256, {250, 170, 186, 255}));
+    image->SetPreserveAspect(true);
+}
+
 engine::GameObject* Dimmer(engine::GameObject* parent) {
     engine::GameObject* go = Node(parent, "Dim");
     Fill(go);

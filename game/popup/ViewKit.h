@@ -7,6 +7,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Layout.h"
 #include "game/popup/PopupArt.h"
@@ -88,6 +89,10 @@ engine::Text* ButtonLabel(PushButton* button);
 
 // Where popups go when the caller names no parent: the top-most screen canvas.
 engine::GameObject* PopupParent(engine::GameObject* parent);
+
+// Shows the sprite, or a paw on a soft card when the picture is missing, so a lost file never
+// leaves a blank white box.
+void SetPictureOrPlaceholder(engine::Image* image, const engine::Sprite& sprite);
 
 // A full-screen dimmer that also swallows taps meant for what lies below.
 engine::GameObject* Dimmer(engine::GameObject* parent);

@@ -5,6 +5,7 @@
 
 #include "ShellFixture.h"
 #include "engine/core/Preferences.h"
+#include "engine/localization/Localization.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
@@ -35,7 +36,10 @@ class BackKeyTest : public ShellTest {
         for (auto* go : engine->world().FindGameObjectsWithTag("GamePopup")) {
             if (go->IsDestroying()) continue;
             auto* a = go->GetComponent<game::AlertViewController>();
-            if (a && a->messageLabel && a->messageLabel->text() == "Leave the game?") return true;
+            if (a && a->messageLabel &&
+                a->messageLabel->text() ==
+                    engine::Localization::Instance().Get("Texts.ReallyAppClose"))
+                return true;
         }
         return false;
     }

@@ -28,9 +28,6 @@ class SettingViewTest : public ShellTest {
   protected:
     void SetUp() override {
         ShellTest::SetUp();
-        // The real table, with every language of the game.
-        engine::Localization::Instance().LoadAsset("Localization");
-        engine::Localization::Instance().SetLanguage("English");
         engine::Preferences::Instance().SetString("SettingLanguage", "English");
         sound = engine::GameObject::Create("SoundManager")->AddComponent<game::SoundManager>();
         sound->Init();

@@ -13,22 +13,6 @@
 #include "game/popup/PopupViews.h"
 #include "platform/Services.h"
 
-namespace {
-
-constexpr const char* kTexts = R"({
-  "languages": ["English", "Korean"],
-  "entries": {
-    "Texts.Ok": {"English": "OK", "Korean": "확인"},
-    "Texts.Cancel": {"English": "Cancel", "Korean": "취소"},
-    "Texts.ReallyAppClose": {"English": "Leave the game?", "Korean": "게임을 종료할까요?"},
-    "Texts.CheckAppClose": {"English": "Close the app?", "Korean": "앱을 닫을까요?"},
-    "Texts.Language": {"English": "English", "Korean": "한국어"},
-    "Texts.MoreGameMessage": {"English": "Open the store page?", "Korean": "스토어로 갈까요?"}
-  }
-})";
-
-}  // namespace
-
 void ShellTest::SetUp() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     dir = std::filesystem::temp_directory_path() /
@@ -43,8 +27,8 @@ void ShellTest::SetUp() {
 
     auto& loc = engine::Localization::Instance();
     loc.Reset();
-    std::string error;
-    ASSERT_TRUE(loc.LoadJson(kTexts, &error)) << error;
+    // The packaged table, as the player sees it.
+    ASSERT_TRUE(loc.LoadAsset("Localization"));
     loc.SetLanguage("English");
 
     engine::EngineConfig cfg;
