@@ -36,6 +36,7 @@ constexpr int kPad = 2;
 int Pack(std::vector<Sprite>& sprites, int width) {
     int x = kPad, y = kPad, rowH = 0;
     for (auto& s : sprites) {
+        if (s.pic->w + 2 * kPad > width) return INT32_MAX / 2;  // cannot fit at this width
         if (x + s.pic->w + kPad > width) {
             x = kPad;
             y += rowH + kPad;
