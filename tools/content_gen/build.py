@@ -132,6 +132,21 @@ def with_backdrop(kind_name, item_layers):
     return [head] + item_layers
 
 
+# Close-ups for icons whose item is small on the figure (design-pixel rectangles).
+ICON_FOCUS = {"Eye": (390, 630, 690, 780), "Mouth": (470, 730, 610, 840),
+              "Eyebrow": (400, 590, 680, 730), "Cheek": (350, 700, 730, 850),
+              "Gloves": (640, 1030, 790, 1190)}
+
+
+def icon_box(kind_name, item_box, all_box):
+    focus = ICON_FOCUS.get(kind_name)
+    if not focus:
+        return all_box
+    if kind_name == "Gloves":
+        return focus
+    return union([focus, item_box]) if kind_name not in ("Mouth", "Cheek") else focus
+
+
 class Builder:
     def __init__(self, args):
         self.args = args
@@ -208,8 +223,10 @@ class Builder:
                 view = square_view(drawn["MainHead"].box, 0.04)
                 icon_layers = [drawn["MainHead"]]
             else:
+                item_box = union([L.box for L in icon_layers])
                 icon_layers = with_backdrop(it["kind_name"], icon_layers)
-                view = square_view(union([L.box for L in icon_layers]))
+                view = square_view(icon_box(it["kind_name"], item_box,
+                                            union([L.box for L in icon_layers])))
             name = "item_%02d_%s" % (it["kind"], it["number"])
             png = self.picture("icons/" + name, icon_layers, view, (ICON, ICON), packaged=False)
             self.atlas["item"].append((name, png))
@@ -232,7 +249,10 @@ class Builder:
                         glyph = with_backdrop(k["name"], [L for _, L in sorted(
                             drawn.items(),
                             key=lambda kv: -self.cat.layer_by_name[kv[0]]["layer_order"])])
-                layers, view = ui.kind_icon(k["name"], state, glyph)
+                box = None
+                if glyph and k["name"] in ICON_FOCUS:
+                    box = icon_box(k["name"], union([L.box for L in glyph]), None)
+                layers, view = ui.kind_icon(k["name"], state, glyph, box)
                 name = "%s_%s" % (k["img_name"], state)
                 # colours are written with the picture, so the grey filter wraps that
                 svg.color_filter = svg.grey_off if state == "off" else None

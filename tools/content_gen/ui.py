@@ -10,15 +10,41 @@ BROWN = OUTLINE
 KIND_CELL = {"n": ("#fff7ec", "#e9c9a8"), "p": ("#ffd6df", "#ff8fab"), "off": ("#e6e3e3", "#bdb8b8")}
 
 
-def kind_icon(kind, state, glyph):
+def kind_icon(kind, state, glyph, box=None):
     fill, edge = KIND_CELL[state]
     bg = Layer()
     bg.shape(rrect(6, 6, 116, 116, 26), fill, stroke=edge, sw=6, shade=False)
-    if glyph:
+    if glyph and box:
+        # a close-up: keep only what falls inside the rounded cell
+        g = fit(glyph, box, (14, 14, 100, 100), min_stroke=0.45)
+        g = [clip_layer(l, (12, 12, 116, 116)) for l in g]
+    elif glyph:
         g = fit(glyph, None, (20, 20, 88, 88), min_stroke=0.45)
     else:
         g = [special_glyph(kind, state)]
     return [bg] + g, (0, 0, 128, 128)
+
+
+def clip_layer(layer, rect):
+    """Shapes cut to a rectangle (lines are kept when they start inside)."""
+    from svg import clip_rect
+    out = Layer()
+    x0, y0, x1, y1 = rect
+    for kind, d in layer.els:
+        d2 = dict(d)
+        if kind == "shape":
+            pts = clip_rect(d["pts"], x0, y0, x1, y1)
+            if len(pts) < 3:
+                continue
+            d2["pts"] = pts
+        else:
+            pts = [p for p in d["pts"] if x0 <= p[0] <= x1 and y0 <= p[1] <= y1]
+            if len(pts) < 2:
+                continue
+            d2["pts"] = pts
+        out.els.append((kind, d2))
+    out.box = (x0, y0, x1, y1)
+    return out
 
 
 def special_glyph(kind, state):

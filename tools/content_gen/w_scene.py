@@ -69,7 +69,7 @@ def front_flowers(p):
 def front_pumpkins(p):
     d = layers("Front")
     from ui import pumpkin
-    for (x, y, r) in ((190, 1300, 70), (300, 1330, 52), (860, 1320, 60)):
+    for (x, y, r) in ((190, 1300, 70), (300, 1330, 52), (250, 1220, 44)):
         pumpkin(d["Front"], x, y, r)
         d["Front"].flat(smooth([(x - r * 0.4, y - r * 0.1), (x - r * 0.2, y - r * 0.35),
                                 (x - r * 0.05, y - r * 0.05)], n=3), "#5a3a1e")
@@ -188,12 +188,12 @@ def rear_web(p):
     for k in range(8):
         a = math.pi / 2 + k * math.pi / 7
         L.line([(cx, cy), (cx + 260 * math.cos(a + math.pi), cy + 260 * math.sin(a + math.pi))],
-               "#ffffff", 5)
+               "#d9d2e6", 6)
     for r in (70, 140, 210):
         L.line([(cx + r * math.cos(math.pi / 2 + math.pi + k * math.pi / 7),
                  cy + r * math.sin(math.pi / 2 + math.pi + k * math.pi / 7)) for k in range(8)],
-               "#ffffff", 4)
-    L.line([(cx - 150, cy + 60), (cx - 150, cy + 180)], "#ffffff", 3)
+               "#d9d2e6", 5)
+    L.line([(cx - 150, cy + 60), (cx - 150, cy + 180)], "#d9d2e6", 4)
     L.shape(circle(cx - 150, cy + 200, 26), "#3c3440")
     for sx in (-1, 1):
         L.flat(circle(cx - 150 + sx * 9, cy + 194, 5), "#ffffff")
