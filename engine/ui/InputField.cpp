@@ -372,6 +372,20 @@ void InputField::LateUpdate() {
     }
 }
 
+float InputField::PreferredWidth() const {
+    Text* t = text_.Get();
+    const RectTransform* self = gameObject().rectTransform();
+    if (!t || !self || !t->rectTransform()) return -1;
+    return t->PreferredWidth() + (self->size().x - t->rectTransform()->size().x);
+}
+
+float InputField::PreferredHeight() const {
+    Text* t = text_.Get();
+    const RectTransform* self = gameObject().rectTransform();
+    if (!t || !self || !t->rectTransform()) return -1;
+    return t->PreferredHeight() + (self->size().y - t->rectTransform()->size().y);
+}
+
 void InputField::Refresh() {
     Text* t = text_.Get();
     if (t) {

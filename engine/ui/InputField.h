@@ -56,6 +56,11 @@ class InputField : public Component,
     void SelectAll();
     const std::string& composition() const { return composition_; }
 
+    // The field's size that fits its text: the label's preferred size plus the margins the
+    // label keeps inside the field (a field that grows with its text uses these).
+    float PreferredWidth() const;
+    float PreferredHeight() const;
+
     using Listener = std::function<void(const std::string&)>;
     void AddValueChangedListener(Listener fn) { valueChanged_.push_back(std::move(fn)); }
     void AddEndEditListener(Listener fn) { endEdit_.push_back(std::move(fn)); }

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Paths.h"
 
 namespace {
 
@@ -97,6 +100,25 @@ TEST_F(LocalizationTest, BrokenTableKeepsThePreviousOne) {
         EXPECT_FALSE(error.empty());
     }
     EXPECT_EQ(loc.Get("Texts.Ok"), "OK");
+}
+
+TEST_F(LocalizationTest, ReadsThePackagedTableByName) {
+    const auto dir = std::filesystem::temp_directory_path() / "purrlot-loc-test";
+    std::filesystem::create_directories(dir);
+    ASSERT_TRUE(engine::Paths::WriteText(
+        dir / "Localization.json",
+        R"({"languages":["English","Korean"],"entries":{"Texts.Cancel":{"English":"Cancel"}}})"));
+    const auto saved = engine::Paths::AssetsDir();
+    engine::Paths::SetAssetsDir(dir);
+    LogCapture capture;
+    EXPECT_TRUE(loc.LoadAsset("Localization"));
+    EXPECT_EQ(loc.Languages(), (std::vector<std::string>{"English", "Korean"}));
+    EXPECT_EQ(loc.Get("Texts.Cancel"), "Cancel");
+    EXPECT_FALSE(loc.LoadAsset("NoSuchTable"));
+    EXPECT_EQ(loc.Get("Texts.Cancel"), "Cancel");  // the table stays
+    EXPECT_FALSE(capture.errors.empty());
+    engine::Paths::SetAssetsDir(saved);
+    std::filesystem::remove_all(dir);
 }
 
 TEST(SystemLanguage, MapsLocalesAndHonoursTheOverride) {

@@ -7,6 +7,7 @@
 #include "UiFixture.h"
 #include "engine/localization/Localization.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollRect.h"
@@ -288,6 +289,64 @@ TEST_F(UiTest, ScaleFromGrowsWithOvershootAndCompletesOnce) {
     eng->world().Destroy(popup);
     Step(90);
     EXPECT_EQ(done, 2);
+}
+
+}  // namespace
+
+namespace {
+
+using uitest::UiTest;
+
+TEST_F(UiTest, FilledImageShowsItsShareAndClampsTheAmount) {
+    engine::Image* bar = Panel("Bar", nullptr, {0, 0}, {400, 40});
+    bar->SetSprite(Picture("bar"));
+    bar->SetType(engine::Image::Type::Filled);
+    bar->SetFillMethod(engine::Image::FillMethod::Horizontal);
+    auto drawnBar = [&]() -> engine::RecordedDraw {
+        Step();
+        for (const auto& d : rec->LastFrameDraws())
+            if (d.quad.debugName == "Bar") return d;
+        return {};
+    };
+    bar->SetFillAmount(0.25f);
+    auto d = drawnBar();
+    EXPECT_NEAR(d.quad.dst.w, 100, 1);
+    EXPECT_EQ(d.quad.src.w, 16);  // a quarter of the 64-pixel picture
+    EXPECT_NEAR(d.quad.dst.x, 340, 1);
+    bar->SetFillAmount(1.7f);
+    EXPECT_EQ(bar->fillAmount(), 1);
+    EXPECT_NEAR(drawnBar().quad.dst.w, 400, 1);
+    bar->SetFillAmount(0);
+    EXPECT_TRUE(drawnBar().quad.debugName.empty());  // nothing drawn
+    bar->SetFillMethod(engine::Image::FillMethod::Radial360);
+    bar->SetFillAmount(0.5f);
+    EXPECT_NEAR(drawnBar().quad.dst.w, 400, 1);  // a wedge picture over the whole rectangle
+}
+
+TEST_F(ScrollTest, DragStartingOnACellScrollsInsteadOfClicking) {
+    int clicks = 0;
+    auto* cell = eng->world().Find("Scroll/Content/Cell8");
+    cell->AddComponent<engine::Button>()->AddListener([&] { ++clicks; });
+    scroll->SetVerticalNormalizedPosition(1);
+    Step();
+    const engine::RectF r = canvas->ScreenRect(*cell->rectTransform());
+    const engine::Vec2 c{r.x + r.w / 2, r.y + r.h / 2};
+    driver->DragFromTo(c, {c.x, c.y - 120});
+    EXPECT_EQ(clicks, 0);
+    EXPECT_LT(scroll->verticalNormalizedPosition(), 1);
+    Step(120);
+    Tap("Scroll/Content/Cell8");
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(InputFieldTest, GrowsWithItsText) {
+    // The box keeps the label's 20-unit margins around whatever the text needs.
+    field->SetText("Mimi");
+    const float shortW = field->PreferredWidth();
+    field->SetText("Mimi the magnificent");
+    EXPECT_GT(field->PreferredWidth(), shortW);
+    EXPECT_NEAR(field->PreferredWidth() - text->PreferredWidth(), 40, 0.01);
+    EXPECT_NEAR(field->PreferredHeight() - text->PreferredHeight(), 20, 0.01);
 }
 
 }  // namespace
