@@ -91,6 +91,19 @@ TEST_F(HeadlessDriverTest, TapRemovesTargetAndScreenshotShowsWhatIsDrawn) {
     EXPECT_EQ(img->At(5, 5), 0x0000FFFFu);
 }
 
+TEST_F(HeadlessDriverTest, CameraRendersIntoATargetOfAnySizeAndReadsItBack) {
+    auto* cam = engine::Camera::main();
+    ASSERT_NE(cam, nullptr);
+    // 100x250 keeps the world height: 25 px per unit, so the 1-unit squares are 25 px wide.
+    const engine::PixelImage img = cam->RenderToImage(100, 250);
+    ASSERT_EQ(img.width, 100);
+    ASSERT_EQ(img.height, 250);
+    EXPECT_EQ(img.At(50, 125 + 50), 0xFF0000FFu);       // button, 2 units below the centre
+    EXPECT_EQ(img.At(50, 125 - 50), 0x00FF00FFu);       // target, 2 units above
+    EXPECT_EQ(img.At(50 + 14, 125 + 50), 0x0000FFFFu);  // just outside the button
+    EXPECT_EQ(img.At(2, 2), 0x0000FFFFu);
+}
+
 TEST_F(HeadlessDriverTest, CoveredControlGetsNoTap) {
     eng->input().SetUiHitTest([](engine::Vec2) { return true; });  // a panel over everything
     engine::ScriptDriver d(*eng, dir);
