@@ -1,5 +1,7 @@
 #include "game/ui/UIInfo.h"
 
+#include "engine/core/Clock.h"
+
 namespace game {
 
 void UIInfo::SetCanvasMetrics(float referenceX, float referenceY, float width, float height,
@@ -17,6 +19,10 @@ void UIInfo::SetCanvasMetrics(float referenceX, float referenceY, float width, f
 
 float UIInfo::GetCanvasSpeed(float speed, float deltaSeconds) {
     return speed * 1000.0f * canvasResizeScaleY * deltaSeconds;
+}
+
+float UIInfo::GetCanvasSpeed(float speed) {
+    return GetCanvasSpeed(speed, engine::Time::deltaTime());
 }
 
 float UIInfo::GetItemScrollChildWidth() {

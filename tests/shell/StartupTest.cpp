@@ -1,5 +1,7 @@
 // The whole start-up played headless: the intro screen's language choice, the opening, the
 // database, consent, the advertising SDK and the move to the dress-up screen.
+#include <optional>
+
 #include "ShellFixture.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
@@ -64,13 +66,16 @@ class StartupTest : public ShellTest {
         ShellTest::TearDown();
     }
 
-    void Start(const std::string& locale, bool consentGranted) {
+    // consentGranted empty: the desktop consent service with its in-game form.
+    void Start(const std::string& locale, std::optional<bool> consentGranted) {
         platform::DesktopOptions o;
         o.locale = locale;
         platform::Services::Get().Configure(o);
-        auto consent = std::make_unique<AnsweredConsent>(consentGranted);
-        consent_ = consent.get();
-        platform::Services::Get().SetConsent(std::move(consent));
+        if (consentGranted) {
+            auto consent = std::make_unique<AnsweredConsent>(*consentGranted);
+            consent_ = consent.get();
+            platform::Services::Get().SetConsent(std::move(consent));
+        }
         auto ads = std::make_unique<CountingAds>();
         ads_ = ads.get();
         platform::Services::Get().SetAds(std::move(ads));
@@ -164,4 +169,25 @@ TEST_F(StartupTest, DatabaseFailureRemovesTheLoadingViewAndStaysOnTheIntro) {
     Frames(20);
     EXPECT_EQ(VisiblePopups(), 1);
     Shot("intro_db_failure_exit_question");
+}
+
+TEST_F(StartupTest, FirstRunAsksWithTheConsentFormAndADeclineStillOpensTheScreen) {
+    Start("ja-JP", std::nullopt);
+    ASSERT_TRUE(RunUntil([&] { return Find("IntroCanvas/ConsentView/Panel/DeclineButton"); }, 4));
+    Frames(30);
+    Shot("consent_form_ja");
+    EXPECT_FALSE(OnMainScene());  // the start-up waits for the answer
+    Seconds(2);
+    EXPECT_FALSE(OnMainScene());
+    Tap("IntroCanvas/ConsentView/Panel/DeclineButton");
+    const double answered = engine::Time::time();
+    EXPECT_EQ(engine::Preferences::Instance().GetInt("ConsentAnswer"), 2);
+    ASSERT_TRUE(RunUntil([&] { return OnMainScene(); }, 3));
+    EXPECT_NEAR(engine::Time::time() - answered, 0.5, 3.0 / 60);
+    EXPECT_EQ(ads_->initializeCalls, 0);
+
+    // The next start remembers the answer: no form.
+    platform::Services::Get().SetConsent(nullptr);
+    Start("ja-JP", std::nullopt);
+    ASSERT_TRUE(RunUntil([&] { return OnMainScene(); }, 4));
 }
