@@ -312,7 +312,7 @@ def satchel(p):
     d = layers("Bag")
     L = d["Bag"]
     c = p.get("color", "#f08a2c")
-    L.line([(452, 880), (560, 1000), (660, 1080)], darken(c, 0.25), 16)
+    L.shape(tube([(452, 880), (560, 1000), (660, 1080)], 8), darken(c, 0.25), sw=5)
     shape = p.get("shape", "box")
     x, y = 680, 1110
     if shape == "box":
@@ -332,7 +332,6 @@ def satchel(p):
         L.shape(star(x, y + 6, 74, 34), c)
     elif shape == "pumpkin":
         from ui import pumpkin
-        L.line([(620, 1020), (680, 980), (740, 1020)], "#6b4a2f", 10)
         pumpkin(L, x, y + 10, 66)
         L.flat(smooth([(x - 34, y), (x - 18, y - 16), (x - 6, y + 4)], n=3), "#5a3a1e")
         L.flat(smooth([(x + 6, y + 4), (x + 18, y - 16), (x + 34, y)], n=3), "#5a3a1e")
