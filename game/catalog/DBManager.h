@@ -2,8 +2,9 @@
 // The catalog and save database: start-up of the working copy, catalog queries, the worn-parts
 // store, secrets, advert rewards, products and the catalog update from CSV data.
 //
-// Keeps no state between calls: every operation opens its own connection and closes it before
-// it returns, also when it fails. Statement failures pass to the caller as sql::SqlError; a
+// A component so scene objects can carry it, but it needs no scene: it keeps no state between
+// calls, and every operation opens its own connection and closes it before it returns, also
+// when it fails. Statement failures pass to the caller as sql::SqlError; a
 // failing batch commits nothing.
 #include <filesystem>
 #include <functional>
@@ -12,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/Component.h"
 #include "game/cat/CatParts.h"
 #include "game/catalog/CatPartsItem.h"
 #include "game/catalog/CatPartsKind.h"
@@ -29,7 +31,7 @@ namespace game {
 
 enum class DevicePlatform { Android, IOS, Other };
 
-class DBManager {
+class DBManager : public engine::Component {
   public:
     static constexpr std::string_view FILE_NAME = "dressup.s3db";
     static constexpr int DB_VERSION_ANDROID = 1;
