@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <exception>
 #include <thread>
 
 #include "engine/core/Log.h"
@@ -140,7 +141,13 @@ void Engine::Step() {
     PumpEvents();
     input_->FlushInjected();
     input_->DispatchPointer(*world_);
-    for (auto& h : preUpdateHooks_) h();
+    for (auto& h : preUpdateHooks_) {
+        try {
+            h();
+        } catch (const std::exception& e) {
+            log::Errorf("A per-frame hook failed: {}", e.what());
+        }
+    }
 
     world_->RunStarts();
     world_->RunUpdates();

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <limits>
 
+#include "engine/core/Log.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Guard.h"
@@ -211,6 +212,18 @@ void Input::PointerRelease(std::int64_t id, Vec2 p) {
     }
 }
 
+namespace {
+// A failing text handler ends there, like any other callback.
+template <typename F>
+void Deliver(F&& f) {
+    try {
+        f();
+    } catch (const std::exception& ex) {
+        log::Errorf("Text input handler failed: {}", ex.what());
+    }
+}
+}  // namespace
+
 void Input::HandleEvent(const SDL_Event& e) {
     switch (e.type) {
         case SDL_MOUSEBUTTONDOWN:
@@ -245,7 +258,7 @@ void Input::HandleEvent(const SDL_Event& e) {
                 keysDown_.push_back(k);
                 if (!GetKey(static_cast<KeyCode>(k))) keysHeld_.push_back(k);
             }
-            if (focus_) focus_->OnTextKey(static_cast<KeyCode>(k));
+            if (focus_) Deliver([&] { focus_->OnTextKey(static_cast<KeyCode>(k)); });
             break;
         }
         case SDL_KEYUP: {
@@ -258,7 +271,7 @@ void Input::HandleEvent(const SDL_Event& e) {
             // Only a focused receiver gets text, whatever SDL thinks text input is.
             if (focus_) {
                 text_ += e.text.text;
-                focus_->OnTextInput(e.text.text);
+                Deliver([&] { focus_->OnTextInput(e.text.text); });
             }
             break;
         default:
