@@ -288,12 +288,13 @@ def slot_cell(selected):
 
 def empty_mark():
     L = Layer()
-    L.shape(circle(80, 80, 64), "#ffffff", stroke="#e9c9a8", sw=6, shade=False)
-    g = Layer()
-    g_paw(g, "#f2dcdc")
-    L.extend(fit([g], (0, 0, 120, 120), (32, 30, 96, 96), min_stroke=0.8)[0])
-    L.line([(80, 56), (80, 104)], "#e9c9a8", 10)
-    L.line([(56, 80), (104, 80)], "#e9c9a8", 10)
+    L.flat(circle(80, 80, 64), "#ffffff", 0.8)
+    for k in range(16):
+        a0 = k * 2 * math.pi / 16
+        L.line([(80 + 62 * math.cos(a0 + t * 0.07), 80 + 62 * math.sin(a0 + t * 0.07))
+                for t in range(4)], "#e9c9a8", 7)
+    L.line([(80, 52), (80, 108)], "#e9c9a8", 14)
+    L.line([(52, 80), (108, 80)], "#e9c9a8", 14)
     return L
 
 
@@ -325,12 +326,25 @@ def cat_figure(coat_item, outfit=()):
     return F.coat_layers(coat_item)
 
 
-def title_logo():
-    L = Layer()
+def happy_head():
+    """The ginger cat's head with sparkly eyes, a smile and blush, as one list of layers."""
+    from registry import STYLES
     from w_cat import coat
     cat = coat({"pattern": "tabby", "base": "#f6a852", "stripe": "#dc7c33", "belly": "#fde9cc"})
-    head = fit([cat["MainHead"]], None, (300, 10, 300, 250), min_stroke=0.8)[0]
-    L.extend(head)
+    eyes = STYLES[("Eye", "round")]({"iris": "#8a5a3c", "sparkle": True, "rx": 40, "ry": 46,
+                                      "ir": 31})["Eye"]
+    mouth = STYLES[("Mouth", "open")]({})["Mouth"]
+    cheek = STYLES[("Cheek", "blush")]({"color": "#ff8fab"})["Cheek"]
+    return [cat["MainHead"], mouth, cheek, eyes]
+
+
+def title_logo():
+    L = Layer()
+    head = happy_head()
+    box = head[0].box
+    L_head = fit(head, box, (300, 10, 300, 250), min_stroke=0.8)
+    for h in L_head:
+        L.extend(h)
     letters.draw_text(L, "PURRLOT", 450, 340, 14, PINK, weight=1.3)
     L.flat(star(90, 120, 30, 12), LEMON)
     L.flat(star(820, 90, 24, 10), "#ffffff")
@@ -358,9 +372,9 @@ def loading_view():
         g_paw(g, PINK if k % 2 == 0 else LEMON)
         L.extend(fit([g], (0, 0, 120, 120), (250 + k * 120, 1040 - (k % 2) * 40, 100, 100),
                      min_stroke=0.9)[0])
-    from w_cat import coat
-    cat = coat({"pattern": "tabby", "base": "#f6a852", "stripe": "#dc7c33", "belly": "#fde9cc"})
-    L.extend(fit([cat["MainHead"]], None, (340, 600, 400, 340), min_stroke=1.0)[0])
+    head = happy_head()
+    for h in fit(head, head[0].box, (340, 600, 400, 340), min_stroke=1.0):
+        L.extend(h)
     return L
 
 
