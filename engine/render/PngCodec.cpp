@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <climits>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 
@@ -127,6 +129,23 @@ std::optional<std::vector<std::uint8_t>> Encode(const PixelImage& image, bool op
 std::optional<PixelImage> Decode(std::span<const std::uint8_t> bytes, std::string* error) {
     if (bytes.empty()) {
         SetError(error, "empty file");
+        return std::nullopt;
+    }
+    // Refuse absurd sizes before the decoder tries to allocate them.
+    static constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (bytes.size() >= 24 && std::memcmp(bytes.data(), kSignature, 8) == 0) {
+        auto be32 = [&](std::size_t at) {
+            return (std::uint32_t{bytes[at]} << 24) | (std::uint32_t{bytes[at + 1]} << 16) |
+                   (std::uint32_t{bytes[at + 2]} << 8) | std::uint32_t{bytes[at + 3]};
+        };
+        const std::uint32_t w = be32(16), h = be32(20);
+        if (w > kMaxSide || h > kMaxSide) {
+            SetError(error, fmt::format("picture too large: {}x{}", w, h));
+            return std::nullopt;
+        }
+    }
+    if (bytes.size() > static_cast<std::size_t>(INT32_MAX)) {
+        SetError(error, "file too large");
         return std::nullopt;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));

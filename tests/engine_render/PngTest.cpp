@@ -50,10 +50,19 @@ TEST(Png, BrokenInputIsAnErrorNotACrash) {
     ASSERT_TRUE(good);
     const std::vector<std::uint8_t> truncated(good->begin(), good->begin() + good->size() / 2);
     const std::vector<std::uint8_t> garbage{'n', 'o', 't', ' ', 'p', 'n', 'g'};
-    for (const auto* bytes : {&truncated, &garbage}) {
+    std::vector<std::uint8_t> huge(*good);  // the header claims 100000 x 100000 pixels
+    for (std::size_t at : {16u, 20u}) {
+        huge[at] = 0;
+        huge[at + 1] = 0x01;
+        huge[at + 2] = 0x86;
+        huge[at + 3] = 0xa0;
+    }
+    const std::vector<std::uint8_t>* inputs[] = {&truncated, &garbage, &huge};
+    for (const auto* bytes : inputs) {
         std::string error;
         EXPECT_FALSE(png::Decode(*bytes, &error));
         EXPECT_FALSE(error.empty());
+        if (bytes == &huge) EXPECT_NE(error.find("too large"), std::string::npos) << error;
     }
     std::string error;
     EXPECT_FALSE(png::Decode({}, &error));
