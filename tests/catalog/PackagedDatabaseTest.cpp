@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <sstream>
 
 #include "catalog/CatalogFixture.h"
+#include "game/catalog/UpdateCatalogCommand.h"
 
 namespace catalog_test {
 namespace {
@@ -51,6 +53,24 @@ TEST_F(StoreTest, ThePackagedDatabaseServesEveryQuery) {
     db_.UpdateListRemoveCatPartsKind();
     EXPECT_FALSE(db_.GetListMainWearCatParts(false).empty());
     EXPECT_EQ(db_.GetListMainWearCatParts(true).size(), 1u);
+}
+
+TEST_F(StoreTest, TheMaintenanceCommandRunsOnACopyOfThePackagedTables) {
+    const std::filesystem::path assets(PURRLOT_TEST_ASSETS_DIR);
+    const auto packaged = assets / "StreamingAssets" / "dressup.s3db";
+    if (!std::filesystem::exists(packaged) ||
+        !std::filesystem::exists(assets / "Data" / "item.csv")) {
+        GTEST_SKIP() << "no packaged database or tables in " << assets;
+    }
+    game::DBManager::Env().streamingAssetsPath = packaged.parent_path();
+    ASSERT_TRUE(InitStore());
+    engine::Paths::SetAssetsDir(assets);
+    std::ostringstream out, err;
+    const int code = game::RunUpdateCatalog(out, err);
+    std::cout << out.str() << err.str();
+    EXPECT_EQ(code, 0) << err.str();
+    EXPECT_GT(QueryInt(WorkingCopy(), "SELECT COUNT(*) FROM TB_CAT_PARTS_ITEM WHERE IS_NEW = 1"),
+              0);
 }
 
 }  // namespace
