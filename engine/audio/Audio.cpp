@@ -144,6 +144,7 @@ void Audio::Shutdown() {
 }
 
 void Audio::PlayMusic(std::shared_ptr<AudioClip> clip) {
+    if (!triedOpen_) Init();  // the first sound opens the device
     if (open_) Mix_HaltMusic();
     musicClip_ = std::move(clip);
     musicState_ = MusicState::Stopped;
@@ -193,6 +194,7 @@ void Audio::SetMusicVolume(float v) {
 void Audio::PlayOneShot(const std::shared_ptr<AudioClip>& clip, float volume) {
     if (!clip) return;
     ++oneShots_;
+    if (!triedOpen_) Init();
     if (!open_) return;
     Mix_Chunk* c = clip->Chunk();
     if (!c) return;

@@ -55,7 +55,8 @@ class Audio {
   public:
     static Audio& Instance();
 
-    // Opens the device on first call; false (logged once) when there is none.
+    // Opens the device on first call (the first sound played calls it too); false (logged once)
+    // when there is none.
     bool Init();
     bool Available() const { return open_; }
     // Closes the device and drops the playing music (at exit, and in tests).

@@ -72,6 +72,10 @@ bool Localization::LoadJson(std::string_view json, std::string* error) {
     languages_ = std::move(languages);
     entries_ = std::move(entries);
     reportedMissing_.clear();
+    if (!language_.empty() && !HasLanguage(language_) &&
+        reportedMissing_.insert("lang:" + language_).second)
+        log::Errorf("Localization: unknown language \"{}\", using \"{}\"", language_,
+                    languages_[0]);
     NotifyChanged();
     return true;
 }
