@@ -62,7 +62,9 @@ TEST(Png, BrokenInputIsAnErrorNotACrash) {
         std::string error;
         EXPECT_FALSE(png::Decode(*bytes, &error));
         EXPECT_FALSE(error.empty());
-        if (bytes == &huge) EXPECT_NE(error.find("too large"), std::string::npos) << error;
+        if (bytes == &huge) {
+            EXPECT_NE(error.find("too large"), std::string::npos) << error;
+        }
     }
     std::string error;
     EXPECT_FALSE(png::Decode({}, &error));
