@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <exception>
+
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -44,7 +46,12 @@ void Bg::InitVariables() {
     CatTemplates::Register();
     dbManager = DBManagerComponent::Find(goDBManager);
     if (!dbManager) engine::log::Error("The background has no database: it stays empty");
-    ResetGroupTables();
+    // A store that fails here still leaves the background its container (made next).
+    try {
+        ResetGroupTables();
+    } catch (const std::exception& e) {
+        engine::log::Errorf("The background could not read the kinds: {}", e.what());
+    }
 }
 
 float Bg::WideScreenScale() {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <exception>
+
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
@@ -57,7 +59,13 @@ void Cat::InitVariables() {
     CatTemplates::Register();
     dbManager = DBManagerComponent::Find(goDBManager);
     if (!dbManager) engine::log::Error("The cat has no database: it stays empty");
-    ResetGroupTables();
+    // A store that fails here still leaves the cat its containers, so a later load can fill it.
+    try {
+        ResetGroupTables();
+    } catch (const std::exception& e) {
+        engine::log::Errorf("The cat could not read the kinds: {}", e.what());
+        hashtableCatPartsKindPrefab[kOverlayTextKind];
+    }
 
     // The bottom panel starts open, so the cat starts raised above where the layout put it.
     const auto p = transform().position();

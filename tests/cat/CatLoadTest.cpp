@@ -1,6 +1,8 @@
 // Loading the main cat into its layer containers, as the dress-up screen shows it.
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "CatFixture.h"
@@ -260,6 +262,25 @@ TEST_F(ScreenTest, RowsWithoutAPlaceAreSkippedOnceEachAndTheRestLoads) {
     EXPECT_EQ(log.Count("kind 7 has no place"), 1);
     EXPECT_EQ(log.Count("layer order 60"), 1);
     EXPECT_EQ(MainRows().size(), 4u);  // skipped, not deleted
+}
+
+}  // namespace
+}  // namespace cat_test
+
+namespace cat_test {
+namespace {
+
+TEST_F(ScreenTest, BrokenStoreLeavesAnEmptyCatWithItsContainersAndSaysSo) {
+    std::filesystem::remove(WorkingCopy());
+    std::ofstream(WorkingCopy()) << "not a database";
+    LogCapture log;
+    Open();
+    EXPECT_EQ(world().Find("Cat")->childCount(), 47u);
+    EXPECT_TRUE(CatParts().empty());
+    EXPECT_TRUE(world().Find("Bg/Sub"));
+    EXPECT_GE(log.Count("could not read the kinds"), 2);
+    // The cat still takes the layout's place.
+    EXPECT_FLOAT_EQ(world().Find("Cat")->transform().position().y, cat().startPosition.y);
 }
 
 }  // namespace
