@@ -51,7 +51,9 @@ Engine::Engine(EngineConfig config)
         sdlVideo_ = true;
         if (config_.headless) {
             SdlRenderBackend::Options o;
-            o.software = true;
+            // dummy: the deterministic software renderer; offscreen: GL, faster for heavy frames.
+            const char* drv = std::getenv("SDL_VIDEODRIVER");
+            o.software = !(drv && std::string_view(drv) == "offscreen");
             backend_ = SdlRenderBackend::Headless(width_, height_, o);
         } else {
             Uint32 flags = SDL_WINDOW_SHOWN | (config_.resizable ? SDL_WINDOW_RESIZABLE : 0);
