@@ -209,7 +209,7 @@ void BuildUiDemo(engine::World& world) {
     cam->SetBackgroundColor(Hex(0xFFE4EC));
 
     auto* canvasObj = world.Create("Canvas");
-    canvasObj->AddComponent<engine::Canvas>();
+    auto* canvas = canvasObj->AddComponent<engine::Canvas>();
 
     auto* bg = b.Rect("Backdrop", canvasObj, {0, 0}, {0, 0});
     bg->rectTransform()->Stretch();
@@ -224,6 +224,10 @@ void BuildUiDemo(engine::World& world) {
     // The popup: grows in from nothing with an overshoot.
     auto* popup = b.Rect("Popup", canvasObj, {0, -60}, {980, 1560});
     b.Panel(popup, RoundedPanel(160, 160, 56, Hex(0xFFFFFF), Hex(0xFFF3F7), Hex(0xF5B8CF), 10), 64);
+    // On a squatter screen than the design the popup shrinks to stay below the title.
+    const float fit = std::min(1.0f, (canvas->size().y - 300) / 1560.0f);
+    popup->transform().SetLocalScale({fit, fit, 1});
+    popup->rectTransform()->SetAnchoredPosition({0, -60 - (1 - fit) * 650});
     engine::tween::ScaleFrom(*popup, {0, 0, 0}, 0.45f, "easeOutBack");
 
     auto* ribbon = b.Rect("Ribbon", popup, {0, 50}, {620, 120}, {0.5f, 1});
