@@ -67,7 +67,7 @@ engine::GameObject* Build(engine::World&, engine::GameObject* parent) {
     kit::PanelImage(panel, kit::CardLook());
 
     auto* title = kit::ShellTextLabel(panel, "Title", "UI.MoreGames", 60, kit::colors::Ink, true);
-    kit::Place(&title->gameObject(), {0.5f, 1}, {0, -100}, {640, 90});
+    kit::Place(&title->gameObject(), {0.5f, 1}, {0, -100}, {580, 90});
     kit::FitOneLine(title, 60);
 
     auto* close = kit::MakeButton(panel, "CloseButton", kit::ButtonStyle::Round, "", false);

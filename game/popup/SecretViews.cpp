@@ -53,7 +53,7 @@ engine::GameObject* BuildGetSecret(engine::World&, engine::GameObject* parent) {
     auto* c = root->AddComponent<GetSecretViewController>();
     engine::GameObject* panel = Card(root, {900, 1080});
     auto* title = kit::ShellTextLabel(panel, "Title", "UI.NewGift", 60, kit::colors::Ink, true);
-    kit::Place(&title->gameObject(), {0.5f, 1}, {0, -110}, {640, 90});
+    kit::Place(&title->gameObject(), {0.5f, 1}, {0, -110}, {580, 90});
     kit::FitOneLine(title, 60);
 
     c->goImage = kit::Node(panel, "Image");
@@ -85,7 +85,7 @@ engine::GameObject* BuildSecret(engine::World&, engine::GameObject* parent) {
     auto* c = root->AddComponent<SecretViewController>();
     engine::GameObject* panel = Card(root, {920, 1320});
     auto* title = kit::ShellTextLabel(panel, "Title", "UI.SecretGifts", 60, kit::colors::Ink, true);
-    kit::Place(&title->gameObject(), {0.5f, 1}, {0, -110}, {640, 90});
+    kit::Place(&title->gameObject(), {0.5f, 1}, {0, -110}, {580, 90});
     kit::FitOneLine(title, 60);
 
     engine::GameObject* image = kit::Node(panel, "Image");
@@ -120,13 +120,13 @@ engine::GameObject* BuildSecret(engine::World&, engine::GameObject* parent) {
 engine::GameObject* BuildNotice(engine::World&, engine::GameObject* parent) {
     engine::GameObject* root = PopupRoot(parent, "NoticeView", true);
     auto* c = root->AddComponent<NoticeViewController>();
-    engine::GameObject* panel = Card(root, {920, 1300});
+    engine::GameObject* panel = Card(root, {920, 1340});
     auto* title = kit::ShellTextLabel(panel, "Title", "UI.Notice", 60, kit::colors::Ink, true);
-    kit::Place(&title->gameObject(), {0.5f, 1}, {0, -110}, {640, 90});
+    kit::Place(&title->gameObject(), {0.5f, 1}, {0, -110}, {580, 90});
     kit::FitOneLine(title, 60);
 
     engine::GameObject* image = kit::Node(panel, "Image");
-    kit::Place(image, {0.5f, 0.5f}, {0, 60}, {760, 760});
+    kit::Place(image, {0.5f, 0.5f}, {0, 90}, {700, 700});
     auto* picture = image->AddComponent<engine::Image>();
     picture->SetSprite(LoadPicture("UI/notice"));
     if (!picture->HasPicture()) {
@@ -151,7 +151,7 @@ engine::GameObject* BuildNotice(engine::World&, engine::GameObject* parent) {
 
     auto* never =
         kit::MakeButton(panel, "DoNotShowAgainButton", kit::ButtonStyle::Light, "", false);
-    kit::Place(&never->gameObject(), {0.5f, 0}, {-200, 130}, {380, 120});
+    kit::Place(&never->gameObject(), {0.5f, 0}, {0, 105}, {600, 110});
     auto* neverLabel = kit::ShellTextLabel(&never->gameObject(), "Label", "UI.DoNotShowAgain", 40,
                                            kit::colors::Ink, true);
     kit::Fill(&neverLabel->gameObject(), 28, 28, 6, 16);
@@ -161,7 +161,7 @@ engine::GameObject* BuildNotice(engine::World&, engine::GameObject* parent) {
     });
     auto* close =
         kit::MakeButton(panel, "CloseButton", kit::ButtonStyle::Primary, "UI.Close", true, 44);
-    kit::Place(&close->gameObject(), {0.5f, 0}, {200, 130}, {380, 120});
+    kit::Place(&close->gameObject(), {0.5f, 0}, {0, 245}, {600, 130});
     close->AddListener([self] {
         if (auto* v = self.Get()) v->Dismiss();
     });
@@ -215,6 +215,8 @@ void GetSecretViewController::ShowText(const std::string& message) {
     if (text) text->SetText(message);
     if (goImage) goImage->SetActive(false);
     if (goText) goText->SetActive(true);
+    // A message is not a gift: no "you got a gift" heading over it.
+    if (engine::GameObject* title = gameObject().FindChild("Panel/Title")) title->SetActive(false);
 }
 
 void GetSecretViewController::Dismiss() {

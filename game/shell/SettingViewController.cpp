@@ -102,7 +102,7 @@ engine::GameObject* Build(engine::World&, engine::GameObject* parent) {
     kit::PanelImage(panel, kit::CardLook());
 
     auto* title = kit::ShellTextLabel(panel, "Title", "UI.Settings", 64, kit::colors::Ink, true);
-    kit::Place(&title->gameObject(), {0.5f, 1}, {0, -100}, {600, 90});
+    kit::Place(&title->gameObject(), {0.5f, 1}, {0, -100}, {580, 90});
     kit::FitOneLine(title, 64);
     CloseButton(panel)->AddListener(call(&SettingViewController::Dismiss));
 
