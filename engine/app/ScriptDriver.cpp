@@ -38,6 +38,10 @@ bool ParseInt(std::string_view s, long& out) {
     return r.ec == std::errc{} && r.ptr == s.data() + s.size();
 }
 
+// A typo such as "wait 1e9" must not hang a test run.
+constexpr double kMaxWaitSeconds = 3600;
+constexpr long kMaxFrames = 216000;
+
 bool Fail(std::string* error, std::string why) {
     if (error) *error = std::move(why);
     return false;
@@ -137,10 +141,13 @@ bool ScriptDriver::RunLine(std::string_view line, std::string* error) {
     if (cmd == "wait") {
         double s = 0;
         if (!ParseDouble(rest, s) || s < 0) return Fail(error, "wait needs seconds (wait 0.5)");
+        if (s > kMaxWaitSeconds)
+            return Fail(error, fmt::format("wait at most {} seconds", kMaxWaitSeconds));
         StepSeconds(s);
     } else if (cmd == "frames") {
         long n = 0;
         if (!ParseInt(rest, n) || n < 0) return Fail(error, "frames needs a count (frames 10)");
+        if (n > kMaxFrames) return Fail(error, fmt::format("frames at most {}", kMaxFrames));
         StepFrames(static_cast<int>(n));
     } else if (cmd == "tap") {
         if (rest.empty()) return Fail(error, "tap needs an object path");

@@ -122,6 +122,8 @@ TEST_F(HeadlessDriverTest, FailingLinesSayWhereAndWhy) {
         {"frames 1\nexpect Nothing\n", 2, "Nothing"},
         {"tap Nothing\n", 1, "no active object"},
         {"wait soon\n", 1, "seconds"},
+        {"wait 1e9\r\n", 1, "at most"},
+        {"frames 99999999999999999999\n", 1, "count"},
         {"dance\n", 1, "unknown action"},
         {"key NoSuchKey\n", 1, "unknown key"},
         {"screenshot shot.jpg\n", 1, "FILE.png"},
