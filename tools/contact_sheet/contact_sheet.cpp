@@ -303,7 +303,8 @@ int main(int argc, char** argv) {
             std::vector<const Item*> coats;
             for (auto& [s, it] : items)
                 if (it.kind == 2) coats.push_back(&it);
-            Sheet s(assets, 0.22, int(outfits.size()) + 1, int(coats.size()));
+            Sheet s(assets, zoom ? 0.45 : 0.22, int(outfits.size()) + 1, int(coats.size()),
+                    zoom ? 380 : 300, zoom ? 1050 : 1500);
             int c = 0;
             for (const Item* coat : coats) {
                 s.Draw(c++, compose(coat, {}), std::to_string(coat->seq));
