@@ -63,6 +63,19 @@ TEST_F(ButtonTest, PressShowsThePressedPictureUntilRelease) {
     EXPECT_EQ(Shown(b), "normal");
 }
 
+TEST_F(ButtonTest, MouseOverHighlightsAndLeavingRestores) {
+    auto* b = MakeButton("Ok", {0, 0});
+    Step();
+    eng->input().InjectPointerMove({540, 960});
+    Step();
+    EXPECT_EQ(Shown(b), "highlighted");
+    eng->input().InjectPointerMove({100, 100});
+    Step();
+    EXPECT_EQ(Shown(b), "normal");
+    b->SetSelected(true);
+    EXPECT_EQ(Shown(b), "selected");
+}
+
 TEST_F(ButtonTest, DisabledButtonShowsItsPictureAndIgnoresTaps) {
     auto* b = MakeButton("Ok", {0, 0});
     int clicks = 0;
