@@ -104,6 +104,15 @@ void GameObject::SetParent(GameObject* parent) {
         return;
     }
     world_.Adopt(world_.Detach(this), parent);
+    // Taken out from under a destroyed parent before the frame ended: it lives on.
+    if (destroying_ && !(parent && parent->destroying_) && !world_.IsQueued(this))
+        UnmarkDestroying();
+}
+
+void GameObject::UnmarkDestroying() {
+    destroying_ = false;
+    for (auto& ch : children_)
+        if (!world_.IsQueued(ch.get())) ch->UnmarkDestroying();
 }
 
 void GameObject::SetParentKeepWorld(GameObject* parent) {

@@ -139,6 +139,7 @@ class GameObject : public Object {
     static bool IsComponentDestroying(const Component* c);
     void UpdateActiveInHierarchy(bool parentActive);
     void MarkDestroying();
+    void UnmarkDestroying();
     template <typename T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;

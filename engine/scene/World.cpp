@@ -299,6 +299,12 @@ void World::ProcessDestroys() {
     BumpStructure();
 }
 
+bool World::IsQueued(const GameObject* o) const {
+    for (const auto& w : destroyObjects_)
+        if (w.Get() == o) return true;
+    return false;
+}
+
 // ----- hierarchy -----
 
 std::unique_ptr<GameObject> World::Detach(GameObject* o) {

@@ -107,7 +107,7 @@ class World {
     void Free(GameObject* o);
     std::unique_ptr<GameObject> Detach(GameObject* o);
     void Adopt(std::unique_ptr<GameObject> o, GameObject* parent, int index = -1);
-    void Compact();
+    bool IsQueued(const GameObject* o) const;
 
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::size_t objectCount_ = 0;

@@ -117,6 +117,18 @@ TEST_F(LifecycleTest, DestroyedObjectIsHiddenFromFindsButAliveUntilTheFrameEnds)
     EXPECT_FALSE(w);
 }
 
+TEST_F(LifecycleTest, ChildTakenOutOfADestroyedParentBeforeTheFrameEndsLivesOn) {
+    auto* parent = world().Create("Parent");
+    auto* kept = world().Create("Kept", parent);
+    world().Create("Gone", parent);
+    GameObject::Destroy(parent);
+    kept->SetParent(nullptr);
+    Step();
+    EXPECT_EQ(world().Find("Kept"), kept);
+    EXPECT_FALSE(kept->IsDestroying());
+    EXPECT_EQ(world().Find("Gone", true), nullptr);
+}
+
 TEST_F(LifecycleTest, InactiveObjectsAwakeOnFirstActivationAndStartOnlyOnce) {
     auto* o = world().Create("A");
     o->SetActive(false);
