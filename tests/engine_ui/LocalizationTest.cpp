@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include <string>
@@ -103,7 +105,8 @@ TEST_F(LocalizationTest, BrokenTableKeepsThePreviousOne) {
 }
 
 TEST_F(LocalizationTest, ReadsThePackagedTableByName) {
-    const auto dir = std::filesystem::temp_directory_path() / "purrlot-loc-test";
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("purrlot-loc-test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     ASSERT_TRUE(engine::Paths::WriteText(
         dir / "Localization.json",
