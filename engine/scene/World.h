@@ -118,7 +118,6 @@ class World {
     std::vector<Component*> updateList_;
     std::vector<Weak<GameObject>> destroyObjects_;
     std::vector<Weak<Component>> destroyComponents_;
-    bool needsCompact_ = false;
     std::unordered_map<std::string, std::vector<GameObject*>> tags_;
     std::vector<BoxCollider2D*> colliders_;
     RoutineScheduler routines_;
