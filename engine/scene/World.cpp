@@ -394,13 +394,14 @@ GameObject* World::Instantiate(std::string_view assetPath, GameObject* parent) {
 }
 
 void World::BroadcastApplicationPause(bool paused) {
-    for (auto* c : FindObjectsOfType<Component>(true))
-        Guarded(c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
+    for (auto* c : FindObjectsOfType<Component>())
+        if (c->enableCalled_)
+            Guarded(c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
 }
 
 void World::BroadcastApplicationQuit() {
-    for (auto* c : FindObjectsOfType<Component>(true))
-        Guarded(c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); });
+    for (auto* c : FindObjectsOfType<Component>())
+        if (c->enableCalled_) Guarded(c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); });
 }
 
 void World::Clear() {

@@ -1,8 +1,13 @@
 // The order in which the engine calls components within and across frames.
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "EngineFixture.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Preferences.h"
 #include "engine/render/Renderer.h"
 
 namespace {
@@ -197,6 +202,47 @@ TEST_F(LifecycleTest, SceneChangeKeepsSurvivorsAndLogsTheSceneName) {
     EXPECT_TRUE(logs.Contains("Scene loaded: LifecycleScene"));
     world().LoadScene("NoSuchScene");
     EXPECT_TRUE(logs.Contains("Scene not found: NoSuchScene"));
+}
+
+class PauseProbe : public Component {
+  public:
+    std::vector<bool> pauses;
+    int quits = 0;
+
+  protected:
+    void OnApplicationPause(bool p) override { pauses.push_back(p); }
+    void OnApplicationQuit() override { ++quits; }
+};
+
+TEST_F(LifecycleTest, PreferencesAreWrittenAtTheEndOfTheFrameThatChangedThemAndOnPause) {
+    const auto file = std::filesystem::temp_directory_path() /
+                      ("purrlot-lifecycle-prefs-" + std::to_string(getpid()) + ".json");
+    std::filesystem::remove(file);
+    auto& prefs = engine::Preferences::Instance();
+    prefs.Open(file);
+    auto* probe = world().Create("P")->AddComponent<PauseProbe>();
+    auto* asleep = world().Create("Inactive");
+    asleep->SetActive(false);
+    auto* sleeper = asleep->AddComponent<PauseProbe>();
+    auto onDisk = [&] { return engine::Paths::ReadFile(file).value_or(""); };
+
+    prefs.SetInt("SettingBgm", 0);
+    EXPECT_EQ(onDisk().find("SettingBgm"), std::string::npos);  // not before the frame ends
+    Step();
+    EXPECT_NE(onDisk().find("SettingBgm"), std::string::npos);
+    EXPECT_FALSE(prefs.IsDirty());
+
+    prefs.SetInt("AppOpenCount", 3);
+    eng->SetPaused(true);  // the OS sends the app to the background
+    EXPECT_NE(onDisk().find("AppOpenCount"), std::string::npos);
+    eng->SetPaused(false);
+    eng->Quit();
+    EXPECT_EQ(probe->pauses, (std::vector<bool>{true, false}));
+    EXPECT_EQ(probe->quits, 1);
+    EXPECT_TRUE(sleeper->pauses.empty());  // never awoken: never told
+    prefs.DeleteAll();
+    prefs.Save();
+    std::filesystem::remove(file);
 }
 
 TEST_F(LifecycleTest, ViewTemplatesBuildUnderTheirParentKeepingTheirLayout) {
