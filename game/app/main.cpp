@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
+#include <iostream>
 #include <string>
 
 #include "engine/app/Engine.h"
@@ -17,6 +18,7 @@
 #include "engine/core/Version.h"
 #include "game/app/DemoScene.h"
 #include "game/app/UiDemoScene.h"
+#include "game/catalog/UpdateCatalogCommand.h"
 #include "game/dressup/DressUpScreen.h"
 #include "game/shell/ShellScenes.h"
 #include "platform/Services.h"
@@ -127,11 +129,14 @@ int main(int argc, char** argv) {
     RegisterFlags(cli, o);
     platform::DesktopOptions deviceOptions;
     platform::AddDesktopFlags(cli, deviceOptions);
+    cli.Add("--update-catalog", "",
+            "maintenance: refresh the working database's items from the packaged tables, then exit");
     std::string out, err;
     const auto parsed = cli.Parse(argc, argv, out, err);
     std::fputs(out.c_str(), stdout);
     std::fputs(err.c_str(), stderr);
     if (parsed.outcome == engine::CommandLine::Outcome::Exit) return parsed.exitCode;
+    if (cli.Has("--update-catalog")) return game::RunUpdateCatalog(std::cout, std::cerr);
     platform::Services::Get().Configure(deviceOptions);
 
     game::demo::Register();
