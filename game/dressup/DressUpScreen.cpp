@@ -40,7 +40,7 @@ void EnsureSortingLayers() {
 }
 
 // Optional pictures are looked for quietly: the screen has a drawn look for each.
-engine::Sprite PackagedPicture(const char* asset) {
+engine::Sprite PackagedPicture(const std::string& asset) {
     auto* cache = engine::AssetCache::Current();
     if (!cache) return {};
     const auto path = cache->PicturePath(asset);
@@ -67,26 +67,22 @@ GameObject* Node(engine::World& w, const char* name, GameObject* parent, Vec2 an
 }
 
 // A packaged picture when there is one, else a panel drawn in code in the screen's colours.
-engine::Image* Picture(GameObject* o, const char* asset, const PanelLook& look, float border) {
+// `border` > 0 draws the picture nine-sliced with corners of that many pixels.
+engine::Image* Picture(GameObject* o, const std::string& asset, const PanelLook& look,
+                       float border = 0) {
     auto* image = o->AddComponent<engine::Image>();
     if (auto sprite = PackagedPicture(asset); !sprite.Empty()) {
         image->SetSprite(sprite);
+        if (border > 0) {
+            image->SetType(engine::Image::Type::Sliced);
+            image->SetBorder(border, border, border, border);
+        }
         return image;
     }
     image->SetPicture(PopupArt::Panel(look));
     const float b = static_cast<float>(PopupArt::SliceBorder(look));
     image->SetType(engine::Image::Type::Sliced);
-    image->SetBorder(b, b, b, b, border);
-    return image;
-}
-
-// A flat frame: a packaged picture when there is one, else a plain colour.
-engine::Image* Frame(GameObject* o, const char* asset, engine::Color color) {
-    auto* image = o->AddComponent<engine::Image>();
-    if (auto sprite = PackagedPicture(asset); !sprite.Empty())
-        image->SetSprite(sprite);
-    else
-        image->SetColor(color);
+    image->SetBorder(b, b, b, b);
     return image;
 }
 
@@ -103,27 +99,31 @@ PanelLook Look(Rgba top, Rgba bottom, Rgba border, int radius, int borderWidth, 
     return l;
 }
 
-const Rgba kCream{255, 247, 236, 255}, kCreamDark{246, 230, 210, 255};
+const Rgba kCream{255, 250, 243, 255}, kCreamDark{242, 220, 200, 255};
 const Rgba kPink{255, 159, 182, 255}, kPinkDark{236, 120, 150, 255};
 const Rgba kBrown{120, 82, 70, 255};
 
-// A round button of a column: a glossy disc with the control's name on the object.
-GameObject* ColumnButton(engine::World& w, const char* name, GameObject* column, int index,
-                         float size) {
-    GameObject* b = Node(w, name, column, {0.5f, 1}, {0.5f, 1}, {0.5f, 1},
-                         {0, -index * (size + 24)}, {size, size});
-    Picture(b, (std::string("UI/") + name).c_str(),
-            Look(kCream, kCreamDark, kPinkDark, static_cast<int>(size / 2) - 6, 5, 6), 1);
-    return b;
-}
+constexpr float kButton = 120;  // the round buttons' pictures are 120 pixels
+constexpr float kGap = 24;
 
-GameObject* Column(engine::World& w, const char* name, GameObject* parent, float top,
-                   const std::vector<const char*>& buttons) {
-    const float size = 132;
-    GameObject* col = Node(w, name, parent, {1, 1}, {1, 1}, {1, 1}, {-24, -top},
-                           {size, buttons.size() * (size + 24)});
-    for (std::size_t i = 0; i < buttons.size(); ++i)
-        ColumnButton(w, buttons[i], col, static_cast<int>(i), size);
+struct ButtonSpec {
+    const char* name;     // the object a script taps
+    const char* picture;  // the packaged picture of its normal state
+};
+
+// A column of round buttons, top to bottom, hanging from `top` below the layer's top edge.
+GameObject* Column(engine::World& w, const char* name, GameObject* parent, bool right, float top,
+                   const std::vector<ButtonSpec>& buttons) {
+    const float x = right ? -kGap : kGap;
+    GameObject* col =
+        Node(w, name, parent, {right ? 1.0f : 0.0f, 1}, {right ? 1.0f : 0.0f, 1},
+             {right ? 1.0f : 0.0f, 1}, {x, -top}, {kButton, buttons.size() * (kButton + kGap)});
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        GameObject* b = Node(w, buttons[i].name, col, {0.5f, 1}, {0.5f, 1}, {0.5f, 1},
+                             {0, -static_cast<float>(i) * (kButton + kGap)}, {kButton, kButton});
+        Picture(b, buttons[i].picture,
+                Look(kCream, kCreamDark, kPinkDark, static_cast<int>(kButton / 2) - 6, 5, 6));
+    }
     return col;
 }
 
@@ -184,56 +184,63 @@ void DressUpScreen::BuildOn(engine::World& w, MainSceneParts& frame) {
     GameObject* safe = frame.mainLayer;
     GameObject* bottom =
         Node(w, "Bottom", safe, {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, kindH + itemH});
+    Picture(bottom, "UI/bottom_panel", Look(kCream, kCream, kCreamDark, 56, 6), 64);
     GameObject* itemView =
         Node(w, "ItemScrollView", bottom, {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, itemH});
-    Frame(itemView, "UI/bottom_item_bg", {1.0f, 0.97f, 0.925f, 1});
     GameObject* itemContent =
         Node(w, "ItemScrollContent", itemView, {0, 1}, {1, 1}, {0, 1}, {0, 0}, {0, itemH});
-    GameObject* kindBg =
-        Node(w, "KindScrollViewBg", bottom, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, kindH});
-    Frame(kindBg, "UI/bottom_kind_bg", {1.0f, 0.80f, 0.84f, 1});
+    GameObject* kindBg = Node(w, "KindScrollViewBg", bottom, {0, 1}, {1, 1}, {0.5f, 1},
+                              {0, -UIInfo::PADDING / 2.0f}, {-UIInfo::PADDING, kindH - 10});
+    Picture(kindBg, "UI/list_row_n", Look(kPink, kPink, kPinkDark, 40, 4), 40);
+    if (auto* image = kindBg->GetComponent<engine::Image>()) image->SetColor({1, 0.86f, 0.9f, 1});
     GameObject* kindView =
         Node(w, "KindScrollView", bottom, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, kindH});
     GameObject* kindContent = Node(w, "KindScrollContent", kindView, {0, 1}, {0, 1}, {0, 1}, {0, 0},
                                    {UIInfo::canvasWidth, kindH});
-    GameObject* upDown =
-        Node(w, "ButtonUpDown", bottom, {0.5f, 1}, {0.5f, 1}, {0.5f, 0}, {0, 0}, {220, 84});
-    Picture(upDown, "UI/btn_updown", Look(kPink, kPinkDark, kBrown, 30, 4, 6), 1);
+    // The panel starts open, so the button offers to lower it.
+    GameObject* upDown = Node(w, "ButtonUpDown", bottom, {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f},
+                              {0, kButton * 0.25f}, {kButton, kButton});
+    Picture(upDown, "UI/btn_panel_down_n", Look(kPink, kPinkDark, kBrown, 54, 4, 6));
 
-    // The right-hand columns: one for the open panel, one for the closed.
-    const float columnsTop = 200;
-    GameObject* openMenu = Column(w, "RightOpenMenu", safe, columnsTop,
-                                  {"ButtonSave", "ButtonSlot", "ButtonTrashKind", "ButtonReset"});
-    GameObject* closeMenu =
-        Column(w, "RightCloseMenu", safe, columnsTop, {"ButtonCamera", "ButtonGif", "ButtonShare"});
+    // The button columns: on the right one for the open panel and one for the closed.
+    const float columnsTop = 160;
+    GameObject* openMenu = Column(w, "RightOpenMenu", safe, true, columnsTop,
+                                  {{"ButtonSave", "UI/btn_save_n"},
+                                   {"ButtonSlot", "UI/btn_load_n"},
+                                   {"ButtonTrashKind", "UI/btn_clear_kind_n"},
+                                   {"ButtonReset", "UI/btn_reset_n"}});
+    GameObject* closeMenu = Column(w, "RightCloseMenu", safe, true, columnsTop,
+                                   {{"ButtonGallery", "UI/btn_gallery_n"},
+                                    {"ButtonGif", "UI/btn_gif_n"},
+                                    {"ButtonShare", "UI/btn_share_n"}});
     closeMenu->SetActive(false);
-    GameObject* leftMenu =
-        Column(w, "LeftMenu", safe, columnsTop, {"ButtonSetting", "ButtonSecret"});
-    if (auto* rt = leftMenu->rectTransform()) {
-        rt->SetAnchors({0, 1}, {0, 1});
-        rt->SetPivot({0, 1});
-        rt->SetAnchoredPosition({24, -columnsTop});
-    }
+    Column(w, "LeftMenu", safe, false, columnsTop,
+           {{"ButtonSetting", "UI/btn_settings_n"},
+            {"ButtonSecret", "UI/btn_secret_n"},
+            {"ButtonMore", "UI/btn_more_n"}});
 
-    // The save-slot layer over the item view, hidden until the slot button opens it.
+    // The save-slot layer over the item view, hidden with its layer until the slot button.
     GameObject* slots =
         Node(w, "CatSlotPanel", frame.catSlotLayer, {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, itemH});
-    Frame(slots, "UI/slot_layer_bg", {0.80f, 0.94f, 0.89f, 1});
+    Picture(slots, "UI/bottom_panel", Look(kCream, kCream, kCreamDark, 56, 6), 64);
     GameObject* slotCells[3];
     const char* slotNames[3] = {"CatSlotContent1", "CatSlotContent2", "CatSlotContent3"};
-    const float cellW = (UIInfo::canvasWidth - 4 * UIInfo::PADDING) / 3;
+    const float cellH = itemH - 3 * UIInfo::PADDING - 90;
+    const float cellW = std::min((UIInfo::canvasWidth - 4 * UIInfo::PADDING) / 3, cellH * 0.76f);
+    const float left = (UIInfo::canvasWidth - 3 * cellW - 2 * UIInfo::PADDING) / 2;
     for (int i = 0; i < 3; ++i) {
-        slotCells[i] = Node(w, slotNames[i], slots, {0, 1}, {0, 1}, {0, 1},
-                            {UIInfo::PADDING + i * (cellW + UIInfo::PADDING), -UIInfo::PADDING},
-                            {cellW, itemH - 140});
-        Picture(slotCells[i], "UI/slot_cell", Look(kCream, kCreamDark, kBrown, 24, 4), 1);
+        slotCells[i] =
+            Node(w, slotNames[i], slots, {0, 1}, {0, 1}, {0, 1},
+                 {left + i * (cellW + UIInfo::PADDING), -UIInfo::PADDING}, {cellW, cellH});
+        Picture(slotCells[i], i == 0 ? "UI/slot_cell_s" : "UI/slot_cell_n",
+                Look(kCream, kCreamDark, kBrown, 24, 4), 40);
     }
     GameObject* pageField = Node(w, "CatSlotPageInputField", slots, {0.5f, 0}, {0.5f, 0}, {0.5f, 0},
                                  {0, UIInfo::PADDING}, {240, 90});
-    Picture(pageField, "UI/slot_page_field", Look(kCream, kCream, kBrown, 20, 4), 1);
+    Picture(pageField, "UI/list_row_n", Look(kCream, kCream, kBrown, 20, 4), 40);
 
     GameObject* flash = Node(w, "FlashOverlay", root, {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {});
-    flash->AddComponent<engine::Image>()->SetColor({1, 1, 1, 1});
+    Picture(flash, "UI/flash", Look(kCream, kCream, kCream, 0, 0));
     flash->SetActive(false);
 
     auto* main = root->AddComponent<MainCanvas>();

@@ -23,7 +23,7 @@ TEST_F(ScreenTest, PanelAndDistancesFollowTheSharedFormulas) {
         // The panel on screen: full width, kind strip above item view, flush with the bottom.
         auto rect = [&](const char* path) { return *engine_->ScreenRect(*world().Find(path)); };
         const auto item = rect("Bottom/ItemScrollView");
-        const auto kind = rect("Bottom/KindScrollViewBg");
+        const auto kind = rect("Bottom/KindScrollView");
         EXPECT_NEAR(item.w, c.w, 0.5);
         EXPECT_NEAR(item.y + item.h, c.h, 0.5);
         EXPECT_NEAR(item.h, itemH * scale, 0.5);
