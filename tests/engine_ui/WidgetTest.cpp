@@ -350,3 +350,52 @@ TEST_F(InputFieldTest, GrowsWithItsText) {
 }
 
 }  // namespace
+
+namespace {
+
+using uitest::UiTest;
+
+TEST_F(UiTest, HorizontalScrollShowsTheLeftEdgeAtZeroAndClamps) {
+    // A strip of 12 cells of 150 in a view 600 wide, laid out by a horizontal group.
+    auto* view = Rect("Kinds", nullptr, {0, 0}, {600, 170});
+    view->AddComponent<engine::Image>();
+    view->AddComponent<engine::RectMask>();
+    auto* scroll = view->AddComponent<engine::ScrollRect>();
+    scroll->horizontal = true;
+    scroll->vertical = false;
+    auto* content = Rect("Content", view, {0, 0}, {0, 170});
+    content->rectTransform()->SetAnchors({0, 0}, {0, 1});
+    content->rectTransform()->SetPivot({0, 0.5f});
+    content->rectTransform()->SetSizeDelta({0, 0});
+    auto* row = content->AddComponent<engine::HorizontalLayoutGroup>();
+    row->childControlWidth = row->childForceExpandWidth = false;
+    content->AddComponent<engine::ContentSizeFitter>()->horizontalFit =
+        engine::ContentSizeFitter::Fit::PreferredSize;
+    for (int i = 0; i < 12; ++i) Panel("Kind" + std::to_string(i), content, {0, 0}, {150, 150});
+    scroll->SetContent(content->rectTransform());
+    Step();
+    EXPECT_NEAR(content->rectTransform()->size().x, 1800, 0.01);
+    auto leftOf = [&](const char* name) {
+        engine::Vec3 c[4];
+        eng->world()
+            .Find(std::string("Kinds/Content/") + name)
+            ->rectTransform()
+            ->GetWorldCorners(c);
+        return c[0].x;
+    };
+    scroll->SetHorizontalNormalizedPosition(0);
+    EXPECT_NEAR(leftOf("Kind0"), 540 - 300, 0.01);
+    scroll->SetHorizontalNormalizedPosition(1);
+    EXPECT_NEAR(leftOf("Kind11") + 150, 540 + 300, 0.01);
+    scroll->SetHorizontalNormalizedPosition(0);
+    driver->DragFromTo({700, 960}, {500, 960});  // finger left: content moves left
+    EXPECT_GT(scroll->horizontalNormalizedPosition(), 0);
+    driver->DragFromTo({800, 960}, {300, 960});
+    driver->DragFromTo({800, 960}, {300, 960});
+    driver->DragFromTo({800, 960}, {300, 960});
+    Step(120);
+    EXPECT_NEAR(scroll->horizontalNormalizedPosition(), 1, 1e-4);
+    EXPECT_NEAR(leftOf("Kind11") + 150, 840, 0.01);
+}
+
+}  // namespace
