@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/popup/PushButton.h"
 #include "game/shell/ShellTexts.h"
+#include "game/shell/SoundManager.h"
 
 namespace game::kit {
 
@@ -176,6 +177,7 @@ PushButton* MakeButton(engine::GameObject* parent, const std::string& name, Butt
                        const std::string& labelOrKey, bool key, float fontSize) {
     engine::GameObject* go = Node(parent, name);
     auto* button = go->AddComponent<PushButton>();
+    go->AddComponent<ButtonNormalEffect>();  // every button of the game clicks
     const PanelLook normal = ButtonLook(style, false);
     button->SetLooks(PopupArt::Panel(normal), PopupArt::Panel(ButtonLook(style, true)),
                      static_cast<float>(PopupArt::SliceBorder(normal)));
@@ -201,7 +203,9 @@ engine::GameObject* PopupParent(engine::GameObject* parent) {
     if (parent) return parent;
     engine::Canvas* top = nullptr;
     for (engine::Canvas* c : engine::Canvas::All()) {
-        if (c->mode() != engine::Canvas::Mode::ScreenSpace) continue;
+        // Popups belong to the screen shown now, not to an overlay kept across screens.
+        if (c->mode() != engine::Canvas::Mode::ScreenSpace || c->gameObject().persistent())
+            continue;
         if (!top || c->overlayOrder() >= top->overlayOrder()) top = c;
     }
     return top ? &top->gameObject() : nullptr;

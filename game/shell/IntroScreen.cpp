@@ -69,7 +69,6 @@ PushButton* CornerButton(engine::GameObject* parent, const std::string& name,
     auto* label = kit::ShellTextLabel(&b->gameObject(), "Label", key, 46, kit::colors::Ink, true);
     kit::Fill(&label->gameObject(), 28, 28, 6, 16);
     kit::FitOneLine(label, 46);
-    b->gameObject().AddComponent<ButtonNormalEffect>();
     return b;
 }
 
@@ -143,7 +142,7 @@ void IntroScreen::Build(engine::World& world) {
         if (auto* i = self.Get()) i->ShowAlertViewExit();
     });
 
-    if (platform::Services::Get().Options().showFps) FPSCheck::Attach(root);
+    if (platform::Services::Get().Options().showFps) FPSCheck::AttachOverlay();
 }
 
 }  // namespace game

@@ -32,7 +32,6 @@ PushButton* CloseButton(engine::GameObject* panel) {
     auto* img = cross->AddComponent<engine::Image>();
     img->SetPicture(PopupArt::Cross(48, {150, 110, 100, 255}, 9));
     img->SetRaycastTarget(false);
-    close->gameObject().AddComponent<ButtonNormalEffect>();
     return close;
 }
 
@@ -125,7 +124,6 @@ engine::GameObject* Build(engine::World&, engine::GameObject* parent) {
     kit::Fill(&c->textLanguage->gameObject(), 40, 40, 6, 16);
     kit::FitOneLine(c->textLanguage, 48);
     langButton->AddListener(call(&SettingViewController::OpenLanguageList));
-    langButton->gameObject().AddComponent<ButtonNormalEffect>();
 
     auto* terms = kit::MakeButton(panel, "TermsButton", kit::ButtonStyle::Secondary, "", false);
     kit::Place(&terms->gameObject(), {0.5f, 0}, {0, 130}, {600, 130});
@@ -134,7 +132,6 @@ engine::GameObject* Build(engine::World&, engine::GameObject* parent) {
     kit::Fill(&termsLabel->gameObject(), 28, 28, 6, 16);
     kit::FitOneLine(termsLabel, 44);
     terms->AddListener(call(&SettingViewController::OpenTermsOfService));
-    terms->gameObject().AddComponent<ButtonNormalEffect>();
 
     panel->AddComponent<SettingViewContent>();
 

@@ -5,6 +5,7 @@
 #include "engine/core/Clock.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 
 namespace game {
@@ -28,6 +29,17 @@ FPSCheck* FPSCheck::Attach(engine::GameObject* canvas) {
     t->SetWrap(false);
     t->SetRaycastTarget(false);
     return go->AddComponent<FPSCheck>();
+}
+
+FPSCheck* FPSCheck::AttachOverlay() {
+    if (engine::GameObject* existing = engine::GameObject::Find("/FPSCanvas")) {
+        return existing->GetComponentInChildren<FPSCheck>();
+    }
+    engine::GameObject* root = engine::GameObject::Create("FPSCanvas");
+    root->AddComponent<engine::RectTransform>();
+    root->AddComponent<engine::Canvas>()->SetSortingOrder(10000);
+    root->DontDestroyOnLoad();
+    return Attach(root);
 }
 
 void FPSCheck::Awake() {

@@ -19,6 +19,8 @@ class FPSCheck : public engine::Component {
     static std::string Format(float deltaSeconds);
     // A readout in the top-left corner of a screen canvas.
     static FPSCheck* Attach(engine::GameObject* canvas);
+    // The same on a canvas of its own over everything, kept across scene changes (once).
+    static FPSCheck* AttachOverlay();
 
   protected:
     void Awake() override;

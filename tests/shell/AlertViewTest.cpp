@@ -1,5 +1,7 @@
 // The alert as the player meets it: buttons shown, labels, taps and the order of close and
 // callback.
+#include <algorithm>
+
 #include "ShellFixture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
@@ -88,4 +90,20 @@ TEST_F(ShellTest, AlertCallbackRunsBeforeTheAlertCloses) {
     EXPECT_TRUE(alertStillOpen);
     Frames(1);
     EXPECT_EQ(VisiblePopups(), 0);
+}
+
+TEST_F(ShellTest, PopupsGrowInWithASlightOvershoot) {
+    auto* canvas = MakeCanvas();
+    AlertViewController::Show(canvas, "Hello");
+    auto* panel = engine->world().Find("AlertView/Panel", true);
+    EXPECT_EQ(panel->transform().localScale().x, 0);  // nothing drawn at full size first
+    float peak = 0;
+    for (int i = 0; i < 18; ++i) {  // 0.3 s at 60 frames a second
+        Frames(1);
+        peak = std::max(peak, panel->transform().localScale().x);
+    }
+    Frames(2);
+    EXPECT_GT(peak, 1.02f);
+    EXPECT_FLOAT_EQ(panel->transform().localScale().x, 1);
+    EXPECT_FLOAT_EQ(panel->transform().localScale().y, 1);
 }
