@@ -240,6 +240,9 @@ void Engine::Quit(int exitCode) {
     exitCode_ = exitCode;
     world_->BroadcastApplicationQuit();
     Preferences::Instance().Save();
+    if (frameCache_)
+        log::Infof("Quit after {} frames, {} of them unchanged and not redrawn",
+                   clock_->frameCount(), frameCache_->skippedFrames());
 }
 
 void Engine::Pace() {
