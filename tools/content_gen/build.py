@@ -302,6 +302,9 @@ class Builder:
                        it.get("new", 0), it.get("product"), it.get("secret"),
                        it.get("theme") or None))
             for hidden in it.get("hides", []):
+                if hidden not in kind_seq:
+                    raise SystemExit("item %s %s hides an unknown kind %r"
+                                     % (it["kind_name"], it["number"], hidden))
                 c.execute("INSERT INTO TB_REMOVE_CAT_PARTS VALUES (?, ?)",
                           (it["seq"], kind_seq[hidden]))
         for (item, sub, x, y, upd) in self.positions:
