@@ -43,15 +43,19 @@ def _frame(L, x, y, w, h, fill, edge):
 
 @style("Bg", "room")
 def bg_room(p):
+    # The floor starts where the cat's feet are while the bottom panel is open, so the cat
+    # stands at the back of the room then and further forward, on the rug, when it closes.
+    fy = p.get("floor_y", 1060)
     L = Layer()
     L.grad(rrect(0, 0, 1080, 1920, 0), p["wall_top"], p["wall"])
     for i in range(9):
         x = 60 + i * 120
-        L.flat(rrect(x, 0, 40, 1330, 20), lighten(p["wall"], 0.35), 0.5)
-    L.grad(rrect(0, 1300, 1080, 620, 0), p["floor"], darken(p["floor"], 0.25))
-    for i in range(6):
-        L.line([(0, 1380 + i * 95), (1080, 1380 + i * 95)], darken(p["floor"], 0.3), 5, 0.5)
-    L.shape(rrect(0, 1284, 1080, 30, 6), lighten(p["floor"], 0.3))
+        L.flat(rrect(x, 0, 40, fy + 30, 20), lighten(p["wall"], 0.35), 0.5)
+    L.grad(rrect(0, fy, 1080, 1920 - fy, 0), p["floor"], darken(p["floor"], 0.25))
+    for i in range(9):
+        L.line([(0, fy + 80 + i * 95), (1080, fy + 80 + i * 95)], darken(p["floor"], 0.3), 5,
+               0.5)
+    L.shape(rrect(0, fy - 16, 1080, 30, 6), lighten(p["floor"], 0.3))
     # window
     _frame(L, 90, 250, 300, 380, p["sky"], "#ffffff")
     L.flat(ellipse(200, 360, 60, 26), "#ffffff", 0.9)
@@ -63,12 +67,14 @@ def bg_room(p):
     L.shape(ellipse(860, 415, 60, 34), "#7cc6e8")
     L.shape(smooth([(915, 415), (955, 385), (955, 445)], n=4), "#7cc6e8")
     L.flat(circle(830, 405, 7), OUTLINE)
-    # rug under the cat
-    L.shape(ellipse(540, 1420, 420, 90), p["rug"])
-    L.flat(ellipse(540, 1420, 330, 62), lighten(p["rug"], 0.4), 0.8)
+    # rug under the cat's feet when the panel is closed
+    L.shape(ellipse(540, 1400, 430, 96), p["rug"])
+    L.flat(ellipse(540, 1400, 340, 66), lighten(p["rug"], 0.4), 0.8)
     # plant
-    L.shape(rrect(850, 1140, 130, 170, 20), p["accent"])
-    for a, b in (((915, 1140), (860, 980)), ((915, 1140), (990, 1000)), ((915, 1140), (915, 950))):
+    L.shape(rrect(850, fy - 40, 130, 170, 20), p["accent"])
+    base = (915, fy - 40)
+    for b in ((860, fy - 200), (990, fy - 180), (915, fy - 230)):
+        a = base
         L.shape(smooth([a, ((a[0] + b[0]) / 2 - 40, (a[1] + b[1]) / 2), b,
                         ((a[0] + b[0]) / 2 + 40, (a[1] + b[1]) / 2)], n=8), "#7fc37a")
     return {"Bg": L}
@@ -88,9 +94,9 @@ def bg_outdoor(p):
     for (x, y) in p.get("clouds", []):
         L.shape(smooth([(x - 150, y + 40), (x - 110, y - 20), (x - 40, y - 60), (x + 40, y - 50),
                         (x + 110, y - 10), (x + 150, y + 40)], n=8), "#ffffff", shade=False)
-    L.grad(smooth([(-40, 1250), (300, 1160), (700, 1220), (1120, 1150), (1120, 1960),
+    L.grad(smooth([(-40, 1000), (300, 930), (700, 980), (1120, 920), (1120, 1960),
                    (-40, 1960)], n=10), p["hill"], darken(p["hill"], 0.3))
-    L.grad(smooth([(-40, 1380), (400, 1320), (800, 1360), (1120, 1300), (1120, 1960),
+    L.grad(smooth([(-40, 1100), (400, 1060), (800, 1090), (1120, 1050), (1120, 1960),
                    (-40, 1960)], n=10), p["ground"], darken(p["ground"], 0.25))
     for (x, y, c) in p.get("dots", []):
         L.shape(circle(x, y, 16), c, sw=4)
@@ -100,9 +106,9 @@ def bg_outdoor(p):
         L.shape(circle(x, y - 40, 110), p.get("leaf", "#6fbf6a"))
         L.shine(x - 40, y - 90, 40, 22, -0.5, 0.35)
     if p.get("sea"):
-        L.grad(rrect(-10, 1050, 1100, 260, 0), p["sea"], darken(p["sea"], 0.2))
+        L.grad(rrect(-10, 820, 1100, 260, 0), p["sea"], darken(p["sea"], 0.2))
         for i in range(4):
-            y = 1090 + i * 55
+            y = 860 + i * 55
             L.line([(60 + i * 80, y), (200 + i * 80, y)], "#ffffff", 8, 0.7)
     for (x, y, w) in p.get("pumpkins", []):
         L.shape(ellipse(x, y, w, w * 0.75), "#f08a2c")
