@@ -1,5 +1,6 @@
 #include "game/shell/GameManager.h"
 
+#include "engine/app/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "platform/Services.h"
@@ -21,6 +22,7 @@ void GameManager::Start() {
     if (!primary_) return;
     engine::Input::Current().SetMultiTouch(multiTouchEnabled);
     appliedFrameRate_ = targetFrameRate;
+    if (engine::Engine* e = engine::Engine::Current()) e->SetTargetFrameRate(targetFrameRate);
 }
 
 void GameManager::Update() {

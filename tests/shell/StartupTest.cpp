@@ -7,10 +7,13 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Preferences.h"
 #include "engine/localization/Localization.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "game/catalog/DBManager.h"
 #include "game/popup/LoadingViewController.h"
+#include "game/shell/GameManager.h"
 #include "game/shell/IntroCanvas.h"
+#include "game/shell/SoundManager.h"
 #include "game/shell/ShellScenes.h"
 #include "platform/Services.h"
 
@@ -112,6 +115,17 @@ TEST_F(StartupTest, FirstRunInKoreanReachesTheDressUpScreen) {
     EXPECT_TRUE(ads_->mainThread);
     EXPECT_EQ(engine::Preferences::Instance().GetInt("DB_VERSION"), 1);
     EXPECT_TRUE(Find("MainCanvas"));
+
+    // The managers came along; a later duplicate removes itself and the first one stays.
+    game::GameManager* first = game::GameManager::Instance();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->DressUpSettings().FolderName(), "PawlyDressUp");
+    EXPECT_TRUE(game::SoundManager::Instance());
+    engine::GameObject* second = engine::GameObject::Create("GameManager");
+    second->AddComponent<game::GameManager>();
+    Frames(1);
+    EXPECT_EQ(game::GameManager::Instance(), first);
+    EXPECT_EQ(engine->world().FindAll("GameManager").size(), 1u);
 }
 
 TEST_F(StartupTest, StoredLanguageWinsAndEmptyIsReplaced) {
