@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+// GCC 12 with the sanitizers warns inside std::regex's own std::function members.
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <regex>
 
 #include "catalog/CatalogFixture.h"
