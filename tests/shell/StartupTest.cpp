@@ -13,8 +13,8 @@
 #include "game/popup/LoadingViewController.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/IntroCanvas.h"
-#include "game/shell/SoundManager.h"
 #include "game/shell/ShellScenes.h"
+#include "game/shell/SoundManager.h"
 #include "platform/Services.h"
 
 namespace {
