@@ -5,6 +5,8 @@
 // as typed and cannot change the statement.
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "game/catalog/CatInfo.h"
 #include "game/catalog/CatalogSql.h"
 #include "game/catalog/DBManager.h"
@@ -28,6 +30,11 @@ struct Row {
 std::pair<float, float> StoredPosition(const CatParts& p) {
     if (static_cast<int>(p.catPartsKindType) == kOverlayTextKind) {
         const float scale = UIInfo::worldSpaceCanvasScale;
+        // Before the screen has measured its canvas the scale is 0: writing would put every
+        // text at the origin for good.
+        if (!(scale > 0.0f) || !std::isfinite(scale)) {
+            throw sql::SqlError("the text canvas scale is not known yet; the text was not stored");
+        }
         return {p.positionX * scale, p.positionY * scale};
     }
     return {p.positionX, p.positionY};

@@ -244,6 +244,12 @@ TEST_F(WornPartsTest, OverlayTextPositionsAreScaledOnUpdateAndSaveButNotOnAdd) {
     EXPECT_EQ(Raw("SELECT POSITION_X || ' ' || POSITION_Y" + where), "1 0.5");
     EXPECT_EQ(Raw("SELECT OVER_TEXT_COLOR || ' ' || OVER_TEXT_SIZE" + where), "3 4");  // untouched
 
+    // An unknown scale (the screen has not measured its canvas) fails instead of storing (0, 0).
+    game::UIInfo::worldSpaceCanvasScale = 0;
+    EXPECT_THROW(db_.UpdateCatParts(text), game::sql::SqlError);
+    EXPECT_EQ(Raw("SELECT POSITION_X || ' ' || POSITION_Y" + where), "1 0.5");
+    game::UIInfo::worldSpaceCanvasScale = 0.01f;
+
     auto eye = Part(4, 4, 3, kEyePlain, 13, 100, 50);
     db_.AddCatParts(eye);
     db_.UpdateCatParts(eye);
