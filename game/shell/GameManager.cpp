@@ -1,5 +1,7 @@
 #include "game/shell/GameManager.h"
 
+#include <cstdint>
+
 #include "engine/app/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
@@ -16,6 +18,14 @@ void GameManager::Awake() {
     instance_ = this;
     primary_ = true;
     gameObject().DontDestroyOnLoad();
+    // Platform callbacks are delivered once per frame, right after the input step, by the
+    // engine itself: they keep arriving whatever the order of this frame's updates.
+    static std::uint64_t drainedWorld = 0;
+    engine::Engine* e = engine::Engine::Current();
+    if (e && e->world().id() != drainedWorld) {
+        drainedWorld = e->world().id();
+        e->AddPreUpdateHook([] { platform::Services::Get().MainThread().Drain(); });
+    }
 }
 
 void GameManager::Start() {
@@ -23,10 +33,6 @@ void GameManager::Start() {
     engine::Input::Current().SetMultiTouch(multiTouchEnabled);
     appliedFrameRate_ = targetFrameRate;
     if (engine::Engine* e = engine::Engine::Current()) e->SetTargetFrameRate(targetFrameRate);
-}
-
-void GameManager::Update() {
-    if (primary_) platform::Services::Get().MainThread().Drain();
 }
 
 void GameManager::OnDestroy() {

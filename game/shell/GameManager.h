@@ -1,6 +1,7 @@
 #pragma once
 // The process-wide game manager: carries the settings asset, applies the input and frame-rate
-// choices, and delivers the platform services' callbacks on the main thread every frame.
+// choices, and has the engine deliver the platform services' callbacks on the main thread
+// every frame.
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "game/shell/DressUpSettings.h"
@@ -23,7 +24,6 @@ class GameManager : public engine::Component {
   protected:
     void Awake() override;
     void Start() override;
-    void Update() override;
     void OnDestroy() override;
 
   private:

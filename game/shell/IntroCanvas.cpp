@@ -92,6 +92,9 @@ engine::Routine IntroCanvas::Opening() {
     if (engine::GameObject* title = goOpening.Get()) title->transform().SetLocalScale({1, 1, 1});
     if (engine::GameObject* hint = goTapHint.Get()) hint->SetActive(false);
     openingRunning_ = false;
+    // A question the player opened (leave? more games?) is answered before the loading cover
+    // would hide it.
+    co_await engine::WaitWhile([] { return KeyManager::HasVisiblePopup(); });
     InitCatInfo();
 }
 

@@ -22,6 +22,13 @@ bool KeyManager::CloseTopPopup() {
     return false;
 }
 
+bool KeyManager::HasVisiblePopup() {
+    for (engine::GameObject* go : engine::GameObject::FindGameObjectsWithTag(POPUP_TAG)) {
+        if (!go->IsDestroying() && go->activeInHierarchy()) return true;
+    }
+    return false;
+}
+
 void KeyManager::Update() {
     // Escape is the back key; desktop follows the phone's rules so the player has a way back.
     if (engine::Input::Current().BackPressed()) CloseUI();

@@ -24,6 +24,7 @@ class KeyManager : public engine::Component {
 
     // Destroys the most recent popup the player can see; false when there is none.
     static bool CloseTopPopup();
+    static bool HasVisiblePopup();
 
   protected:
     void Update() override;

@@ -205,3 +205,15 @@ TEST_F(StartupTest, FirstRunAsksWithTheConsentFormAndADeclineStillOpensTheScreen
     Start("ja-JP", std::nullopt);
     ASSERT_TRUE(RunUntil([&] { return OnMainScene(); }, 4));
 }
+
+TEST_F(StartupTest, AQuestionOpenedDuringTheOpeningHoldsTheLoading) {
+    Start("en-US", true);
+    Frames(5);
+    Tap("IntroCanvas/SafeArea/ExitButton");
+    Seconds(3);
+    auto* intro = Find("IntroCanvas")->GetComponent<game::IntroCanvas>();
+    EXPECT_FALSE(intro->IsCatInfoStarted());
+    EXPECT_EQ(VisiblePopups(), 1);
+    Tap("IntroCanvas/AlertView/Panel/CancelButton");
+    ASSERT_TRUE(RunUntil([&] { return OnMainScene(); }, 3));
+}
