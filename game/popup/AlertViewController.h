@@ -48,6 +48,16 @@ class AlertViewController : public engine::Component {
                                      const std::string& message, const engine::Sprite& sprite,
                                      const AlertViewOptions* options);
 
+    static AlertViewController* Show(engine::GameObject* parent, const std::string& title,
+                                     const std::string& message, const AlertViewOptions& options) {
+        return Show(parent, title, message, &options);
+    }
+    static AlertViewController* Show(engine::GameObject* parent, const std::string& title,
+                                     const std::string& message, const engine::Sprite& sprite,
+                                     const AlertViewOptions& options) {
+        return Show(parent, title, message, sprite, &options);
+    }
+
     void UpdateContent(const std::string& title, const std::string& message,
                        const engine::Sprite& sprite, const AlertViewOptions* options);
     void OnPressCancelButton();
