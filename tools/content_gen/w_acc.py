@@ -98,11 +98,11 @@ def hat_hood(p):
         d["Hat2"].shape(smooth(ear, n=6), c)
         d["Hat2"].flat(smooth([(540 + sx * 172, 466), (540 + sx * 208, 398),
                                (540 + sx * 236, 490)], n=6), p.get("inner", "#ffd0dd"))
-    ring_out = smooth([(540, 440), (730, 480), (800, 650), (790, 850), (700, 920), (540, 940),
-                       (380, 920), (290, 850), (280, 650), (350, 480)], n=10)
-    ring_in = smooth([(540, 500), (690, 530), (752, 660), (740, 820), (660, 880), (540, 892),
-                      (420, 880), (340, 820), (328, 660), (390, 530)], n=10)
-    # the front rim: the band between the two outlines, as one closed shape
+    # the rim follows the face: a band between the head's outline grown and shrunk
+    from svg import scale
+    head = F.head_outline()
+    ring_out = scale(head, 1.13, 540, 705)
+    ring_in = scale(head, 0.92, 540, 712)
     d["Hat1"].shape(ring_out + [ring_out[0]] + [ring_in[0]] + list(reversed(ring_in)), c)
     return d
 

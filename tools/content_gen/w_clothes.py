@@ -227,13 +227,15 @@ def outer_cape(p):
     d["Outer3"].shape(smooth([(430, 850), (650, 850), (770, 1010), (820, hem + 10),
                               (760, hem - 20), (540, hem + 40), (320, hem - 20), (260, hem + 10),
                               (310, 1010)], n=10), p["color"])
+    # a turned-down collar with its clasp, and the cape's edges falling over the shoulders
     for sx in (-1, 1):
-        d["Outer2"].shape(smooth([(540, 858), (540 + sx * 150, 846), (540 + sx * 196, 890),
-                                  (540 + sx * 130, 930)], n=6), p["color"])
-    d["Outer2"].shape(circle(540, 870, 16), p.get("clasp", "#ffd75e"))
-    for side in ("L", "R"):
-        a, b, c = F.arm_line(side)
-        d["Outer1"].shape(tube([a, lerp(a, b, 0.6)], 54, 50), p["color"])
+        d["Outer2"].shape(smooth([(540, 884), (540 + sx * 96, 858), (540 + sx * 132, 884),
+                                  (540 + sx * 70, 930)], n=6), p["lining"])
+    d["Outer2"].shape(circle(540, 892, 18), p.get("clasp", "#ffd75e"))
+    drape = smooth([(482, 858), (410, 882), (362, 960), (346, 1070), (380, 1056), (420, 972),
+                    (470, 912)], n=8)
+    d["Outer1"].shape(drape, p["color"])
+    d["Outer1"].shape(mirror(drape), p["color"])
     return d
 
 
