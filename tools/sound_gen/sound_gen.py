@@ -40,20 +40,20 @@ def add_note(buf, start, dur, hz, amp, kind):
         buf[(s0 + i) % n] += amp * env * v
 
 
-def tune(spec):
-    beat = 60.0 / spec["bpm"]
-    bar = beat * spec["beats_per_bar"]
-    total = bar * len(spec["chords"])
+def tune(song):
+    beat = 60.0 / song["bpm"]
+    bar = beat * song["beats_per_bar"]
+    total = bar * len(song["chords"])
     buf = [0.0] * int(round(total * RATE))
-    for b, ch in enumerate(spec["chords"]):
-        notes = spec["chord_notes"][ch]
+    for b, ch in enumerate(song["chords"]):
+        notes = song["chord_notes"][ch]
         add_note(buf, b * bar, bar * 0.9, midi_hz(notes[0] - 12), 0.22, "bass")
         add_note(buf, b * bar + 2 * beat, bar * 0.4, midi_hz(notes[0] - 12), 0.14, "bass")
         for k in range(8):
             add_note(buf, b * bar + k * beat / 2, beat / 2, midi_hz(notes[k % 3] + 12 *
                                                                     (k // 3 % 2)), 0.06, "pad")
     t = 0.0
-    for note, beats in spec["melody"]:
+    for note, beats in song["melody"]:
         if note:
             add_note(buf, t, beats * beat, midi_hz(note), 0.2, "bell")
         t += beats * beat
@@ -116,8 +116,8 @@ def main():
     ap.add_argument("--out", required=True, help="folder for bgm.wav, click.wav, cat.wav")
     args = ap.parse_args()
     with open(args.tune) as f:
-        spec = json.load(f)
-    write_wav(os.path.join(args.out, "bgm.wav"), tune(spec))
+        song = json.load(f)
+    write_wav(os.path.join(args.out, "bgm.wav"), tune(song))
     write_wav(os.path.join(args.out, "click.wav"), click())
     write_wav(os.path.join(args.out, "cat.wav"), mew())
 
