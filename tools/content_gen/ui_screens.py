@@ -541,7 +541,7 @@ def pictures(cat):
     out.append(pic("UI/test_ad_banner", [test_ad_banner()], 1080, 168))
     for i in range(3):
         out.append(pic("UI/more_game_%d" % (i + 1), [more_game(i)], 800, 300))
-    out.append(pic("UI/notice_image", [notice_image()], 800, 1000))
+    out.append(pic("UI/notice", [notice_image()], 800, 1000))
     # gifts, series information and bundles from the catalog itself
     from ui import GIFT_COLORS
     for s in cat.secrets:
