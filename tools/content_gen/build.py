@@ -363,6 +363,20 @@ class Builder:
         write_if_changed(os.path.join(self.pkg, "Localization.json"),
                          json.dumps(out, ensure_ascii=False, indent=1, sort_keys=True) + "\n")
 
+    def remove_stale(self):
+        """Pictures of renamed or removed items must not linger in the package."""
+        expected = {os.path.normpath(r[1]) for r in self.raster}
+        removed = 0
+        for top in ("Dress", "UI", "Secret", "Product"):
+            root = os.path.join(self.pkg, top)
+            for dirpath, _, files in os.walk(root):
+                for f in files:
+                    p = os.path.normpath(os.path.join(dirpath, f))
+                    if f.endswith(".png") and p not in expected:
+                        os.remove(p)
+                        removed += 1
+        return removed
+
     def write_lists(self):
         lines = "".join("%s\t%s\t%d\t%d\n" % r for r in self.raster)
         write_if_changed(os.path.join(self.out, "raster.txt"), lines)
@@ -396,10 +410,12 @@ def main():
     b.build_csv()
     b.build_localization()
     b.write_lists()
+    stale = b.remove_stale()
     n_items = len([i for i in b.cat.items if not i.get("update")])
     print("content_gen: %d kinds, %d items (+%d in the update tables), %d pictures, "
-          "%d svg changed" % (len(b.cat.kinds), n_items,
-                              len(b.cat.items) - n_items, len(b.raster), b.changed))
+          "%d svg changed, %d stale pictures removed"
+          % (len(b.cat.kinds), n_items, len(b.cat.items) - n_items, len(b.raster), b.changed,
+             stale))
     if args.stamp:
         with open(args.stamp, "w") as f:
             f.write("ok\n")
