@@ -1,5 +1,7 @@
 // Checks of the packaged assets as the game finds them: the database, the pictures behind every
 // catalog row, the atlases, the localization table and the sounds.
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -335,6 +337,68 @@ TEST(PackagedCatalog, FlagsSeriesAndBundlesAreConsistent) {
     EXPECT_TRUE(fs::exists(kAssets / "Secret" / "secret_info_1_0.png"));
     for (auto& r : db.Rows("SELECT POP_IMAGE_NAME FROM TB_PRODUCT"))
         EXPECT_TRUE(fs::exists(kAssets / "Product" / "Pop" / (r[0] + ".png"))) << r[0];
+}
+
+// The canvas rectangle of a picture's visible pixels when it is drawn centred on (cx, cy).
+SDL_Rect OpaqueBox(const fs::path& p, int cx, int cy) {
+    SDL_Surface* raw = IMG_Load(p.c_str());
+    if (!raw) return {0, 0, 0, 0};
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = static_cast<const uint8_t*>(s->pixels) + y * s->pitch;
+        for (int x = 0; x < s->w; ++x)
+            if (row[x * 4 + 3] > 16) {
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+            }
+    }
+    SDL_Rect r{cx - s->w / 2 + x0, cy - s->h / 2 + y0, x1 - x0 + 1, y1 - y0 + 1};
+    SDL_FreeSurface(s);
+    return x1 < 0 ? SDL_Rect{0, 0, 0, 0} : r;
+}
+
+// Width and height from a PNG's header.
+std::pair<int, int> PngSize(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    unsigned char h[24] = {};
+    in.read(reinterpret_cast<char*>(h), 24);
+    auto be = [&](int o) { return h[o] << 24 | h[o + 1] << 16 | h[o + 2] << 8 | h[o + 3]; };
+    return {be(16), be(20)};
+}
+
+TEST(PackagedCatalog, PositionsAndBackgroundsFitTheCanvas) {
+    Db db(kDbPath);
+    // An item position names a layer of the item's own kind and a point on the canvas.
+    EXPECT_EQ(
+        db.Int("SELECT COUNT(*) FROM TB_CAT_PARTS_SUB_ITEM_POSITION P LEFT JOIN "
+               "TB_CAT_PARTS_ITEM I ON P.CAT_PARTS_ITEM_SEQ = I.CAT_PARTS_ITEM_SEQ LEFT JOIN "
+               "TB_CAT_PARTS_SUB_ITEM S ON P.CAT_PARTS_SUB_ITEM_SEQ = S.CAT_PARTS_SUB_ITEM_SEQ "
+               "WHERE I.CAT_PARTS_ITEM_SEQ IS NULL OR S.CAT_PARTS_KIND_SEQ IS NOT "
+               "I.CAT_PARTS_KIND_SEQ OR P.POSITION_X NOT BETWEEN 0 AND 1080 OR "
+               "P.POSITION_Y NOT BETWEEN 0 AND 1920"),
+        0);
+    for (auto& r :
+         db.Rows("SELECT ITEM_NUMBER FROM TB_CAT_PARTS_ITEM WHERE CAT_PARTS_KIND_SEQ = 24")) {
+        auto size = PngSize(kAssets / PicturePath(db, 37, r[0]));
+        EXPECT_EQ(size, (std::pair<int, int>{1080, 1920})) << "background " << r[0];
+    }
+    // Every coat placed on its layers' default points, as the initial cat is: the head sits on
+    // the body, centred over it.
+    for (auto& r :
+         db.Rows("SELECT ITEM_NUMBER FROM TB_CAT_PARTS_ITEM WHERE CAT_PARTS_KIND_SEQ = 2")) {
+        SDL_Rect head = OpaqueBox(kAssets / PicturePath(db, 14, r[0]), 565, 661);
+        SDL_Rect body = OpaqueBox(kAssets / PicturePath(db, 26, r[0]), 549, 1056);
+        ASSERT_GT(head.w, 0) << r[0];
+        ASSERT_GT(body.w, 0) << r[0];
+        EXPECT_GT(head.y + head.h, body.y + 10) << "coat " << r[0] << ": head above the body";
+        EXPECT_LT(head.y, body.y) << "coat " << r[0];
+        EXPECT_NEAR(head.x + head.w / 2.0, 540, 30) << "coat " << r[0];
+        EXPECT_NEAR(body.x + body.w / 2.0, 540, 80) << "coat " << r[0];
+    }
 }
 
 // The database is built from assets/catalog: the same items, and nothing only one side has.
