@@ -185,6 +185,7 @@ struct HitWalker {
 }  // namespace
 
 std::vector<Graphic*> Canvas::Raycast(Vec2 screen) const {
+    TrimUiParts();
     HitWalker w{*this, screen, {}};
     w.Walk(gameObject(), true);
     std::reverse(w.hits.begin(), w.hits.end());
@@ -198,6 +199,7 @@ void Canvas::Draw(RenderContext& ctx) {
         lastView_ = ctx.view;
         hasView_ = true;
     }
+    TrimUiParts();
     UpdateLayout();
     const float outH = static_cast<float>(ctx.outputHeight);
     UiPainter painter{ctx.backend, nullptr};

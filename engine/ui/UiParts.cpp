@@ -16,17 +16,25 @@ struct Entry {
     const Component* last = nullptr;
     UiParts parts;
 };
+std::unordered_map<const GameObject*, Entry>& Cache() {
+    static std::unordered_map<const GameObject*, Entry> cache;
+    return cache;
+}
 }  // namespace
 
+void TrimUiParts() {
+    // Entries of freed objects pile up as views come and go; drop them all now and then.
+    if (Cache().size() > 8192) Cache().clear();
+}
+
 const UiParts& PartsOf(const GameObject& o) {
-    static std::unordered_map<const GameObject*, Entry> cache;
+    auto& cache = Cache();
     const std::size_t n = o.componentCount();
     const Component* last = n ? o.component(n - 1) : nullptr;
     auto it = cache.find(&o);
     if (it != cache.end() && it->second.object.Get() == &o && it->second.count == n &&
         it->second.last == last)
         return it->second.parts;
-    if (cache.size() > 8192) cache.clear();  // entries of freed objects
     Entry& e = cache[&o];
     e.object = const_cast<GameObject*>(&o);
     e.count = n;

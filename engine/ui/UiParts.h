@@ -23,6 +23,9 @@ struct UiParts {
     std::vector<Graphic*> graphics;
 };
 
+// The reference stays valid until TrimUiParts (references to other objects' parts too).
 const UiParts& PartsOf(const GameObject& o);
+// Only where no PartsOf reference is held: at the start of a draw or hit walk.
+void TrimUiParts();
 
 }  // namespace engine

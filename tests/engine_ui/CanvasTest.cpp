@@ -3,6 +3,7 @@
 #include "UiFixture.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
 
 namespace {
 
@@ -79,6 +80,33 @@ TEST_F(UiTest, WorldCanvasSortsAmongSpritesAndTakesTaps) {
     EXPECT_LT(at("Back"), at("Label"));
     EXPECT_LT(at("Label"), at("Front"));
     Tap("Sign/Label");
+    EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
+
+namespace {
+
+using uitest::UiTest;
+
+TEST_F(UiTest, ViewsRebuiltManyTimesKeepDrawingAndHitting) {
+    // Rebuilding a grid again and again leaves thousands of freed objects behind; the canvas
+    // keeps drawing and answering taps (the sanitizer run watches for stale references).
+    auto* list = Rect("List", nullptr, {0, 0}, {1000, 1800});
+    auto* grid = list->AddComponent<engine::GridLayoutGroup>();
+    grid->cellSize = {90, 90};
+    grid->columnCount = 10;
+    for (int round = 0; round < 60; ++round) {
+        for (engine::GameObject* c : list->children()) eng->world().Destroy(c);
+        for (int i = 0; i < 150; ++i) {
+            engine::Image* cell = Panel("Cell" + std::to_string(i), list, {0, 0}, {10, 10});
+            Panel("Icon", &cell->gameObject(), {0, 0}, {40, 40})->SetRaycastTarget(false);
+        }
+        Step();
+    }
+    int clicks = 0;
+    eng->world().Find("List/Cell0")->AddComponent<engine::Button>()->AddListener([&] { ++clicks; });
+    Tap("List/Cell0");
     EXPECT_EQ(clicks, 1);
 }
 
