@@ -471,9 +471,12 @@ def product_pop(title, drawn_items, color):
     letters.draw_text(L, title, 400, 130, 10 if len(title) > 7 else 12, color)
     out = [L]
     cols = 3
+    rows = (len(drawn_items) + cols - 1) // cols
+    top = 260 + (3 - rows) * 120
     for i, drawn in enumerate(drawn_items):
-        x = 60 + (i % cols) * 230
-        y = 260 + (i // cols) * 240
+        in_row = min(cols, len(drawn_items) - (i // cols) * cols)
+        x = 400 - in_row * 115 + (i % cols) * 230 + 5
+        y = top + (i // cols) * 240
         bg = Layer()
         bg.shape(rrect(x, y, 220, 220, 30), "#ffffff", stroke=lighten(color, 0.3), sw=6,
                  shade=False)
