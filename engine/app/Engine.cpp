@@ -41,6 +41,9 @@ Engine::Engine(EngineConfig config)
             // Unset, SDL picks "offscreen" silently when there is no display; say what we want.
             const char* drv = std::getenv("SDL_VIDEODRIVER");
             if (!drv || !*drv) setenv("SDL_VIDEODRIVER", "dummy", 1);
+            // Nobody listens to a headless run; the dummy device keeps the audio code exercised.
+            const char* audio = std::getenv("SDL_AUDIODRIVER");
+            if (!audio || !*audio) setenv("SDL_AUDIODRIVER", "dummy", 1);
         }
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");

@@ -1,7 +1,5 @@
 #include "engine/localization/Localization.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cctype>
 #include <nlohmann/json.hpp>
@@ -10,19 +8,6 @@
 #include "engine/core/Paths.h"
 
 namespace engine {
-
-namespace {
-std::string& LocaleOverride() {
-    static std::string value;
-    return value;
-}
-
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-}  // namespace
 
 Localization& Localization::Instance() {
     static Localization instance;
@@ -171,65 +156,6 @@ std::string Localization::FormatArgs(std::string_view text, const std::vector<st
         out += text[i++];
     }
     return out;
-}
-
-std::string Localization::SystemLocale() {
-    if (!LocaleOverride().empty()) return LocaleOverride();
-    std::string result;
-    if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
-        if (locales[0].language) {
-            result = locales[0].language;
-            if (locales[0].country) result += std::string("-") + locales[0].country;
-        }
-        SDL_free(locales);
-    }
-    return result.empty() ? "en" : result;
-}
-
-void Localization::SetSystemLocaleOverride(std::string locale) {
-    LocaleOverride() = std::move(locale);
-}
-
-std::string Localization::SystemLanguage() {
-    return LanguageOfLocale(SystemLocale());
-}
-
-std::string Localization::LanguageOfLocale(std::string_view locale) {
-    // "zh_Hant_TW.UTF-8" and "zh-Hant-TW" alike: split at '-', '_', '.' and '@'.
-    std::vector<std::string> parts;
-    std::string cur;
-    for (char c : locale) {
-        if (c == '-' || c == '_' || c == '.' || c == '@') {
-            parts.push_back(Lower(cur));
-            cur.clear();
-            if (c == '.' || c == '@') break;
-        } else {
-            cur += c;
-        }
-    }
-    if (!cur.empty()) parts.push_back(Lower(cur));
-    if (parts.empty() || parts[0].empty()) return "Unknown";
-    const std::string& lang = parts[0];
-    if (lang == "zh") {
-        for (size_t i = 1; i < parts.size(); ++i) {
-            const std::string& p = parts[i];
-            if (p == "hant" || p == "tw" || p == "hk" || p == "mo") return "ChineseTraditional";
-            if (p == "hans" || p == "cn" || p == "sg") return "ChineseSimplified";
-        }
-        return "Chinese";
-    }
-    static const std::pair<const char*, const char*> kNames[] = {
-        {"en", "English"},   {"ja", "Japanese"},   {"ko", "Korean"},    {"pt", "Portuguese"},
-        {"ru", "Russian"},   {"es", "Spanish"},    {"fr", "French"},    {"de", "German"},
-        {"it", "Italian"},   {"nl", "Dutch"},      {"pl", "Polish"},    {"tr", "Turkish"},
-        {"uk", "Ukrainian"}, {"vi", "Vietnamese"}, {"th", "Thai"},      {"id", "Indonesian"},
-        {"ar", "Arabic"},    {"he", "Hebrew"},     {"sv", "Swedish"},   {"fi", "Finnish"},
-        {"da", "Danish"},    {"nb", "Norwegian"},  {"no", "Norwegian"}, {"cs", "Czech"},
-        {"el", "Greek"},     {"hu", "Hungarian"},  {"ro", "Romanian"},  {"c", "English"},
-    };
-    for (const auto& [code, name] : kNames)
-        if (lang == code) return name;
-    return "Unknown";
 }
 
 void Localization::Reset() {

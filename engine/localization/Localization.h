@@ -45,16 +45,6 @@ class Localization {
     // Replaces "{0}", "{1}", ... in text; unmatched or malformed braces are left as they are.
     static std::string FormatArgs(std::string_view text, const std::vector<std::string>& args);
 
-    // The device's preferred locale as "ll" or "ll-RR" / "ll-Script" ("ko-KR", "zh-Hant").
-    // SetSystemLocaleOverride (the --locale flag) wins over the device; "" clears it.
-    static std::string SystemLocale();
-    static void SetSystemLocaleOverride(std::string locale);
-    // The system language by name: "English", "Japanese", "Korean", "Portuguese", "Russian",
-    // "Spanish", "ChineseTraditional", "ChineseSimplified", "Chinese", "French", "German", ...
-    // and "Unknown" for anything else.
-    static std::string SystemLanguage();
-    static std::string LanguageOfLocale(std::string_view locale);
-
     // Drops the table, the language and the listeners (tests).
     void Reset();
 

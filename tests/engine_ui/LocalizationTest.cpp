@@ -124,23 +124,4 @@ TEST_F(LocalizationTest, ReadsThePackagedTableByName) {
     std::filesystem::remove_all(dir);
 }
 
-TEST(SystemLanguage, MapsLocalesAndHonoursTheOverride) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"ko-KR", "Korean"},
-        {"ja", "Japanese"},
-        {"zh-TW", "ChineseTraditional"},
-        {"zh_Hant_HK.UTF-8", "ChineseTraditional"},
-        {"zh-CN", "ChineseSimplified"},
-        {"zh", "Chinese"},
-        {"pt-BR", "Portuguese"},
-        {"xx", "Unknown"},
-        {"", "Unknown"},
-    };
-    for (const auto& [locale, name] : cases)
-        EXPECT_EQ(engine::Localization::LanguageOfLocale(locale), name) << locale;
-    engine::Localization::SetSystemLocaleOverride("ru-RU");
-    EXPECT_EQ(engine::Localization::SystemLanguage(), "Russian");
-    engine::Localization::SetSystemLocaleOverride("");
-}
-
 }  // namespace
