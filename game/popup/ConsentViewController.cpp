@@ -30,21 +30,20 @@ engine::GameObject* Build(engine::World&, engine::GameObject* parent) {
     pawImage->SetPicture(PopupArt::Paw(120, {250, 128, 150, 255}));
     pawImage->SetRaycastTarget(false);
 
-    auto* title =
-        kit::ShellTextLabel(panel, "Title", "UI.ConsentTitle", 58, kit::colors::Ink, true);
+    auto* title = kit::KeyLabel(panel, "Title", "UI.ConsentTitle", 58, kit::colors::Ink, true);
     kit::Place(&title->gameObject(), {0.5f, 1}, {0, -240}, {800, 80});
     kit::FitOneLine(title, 58);
 
     auto* message =
-        kit::ShellTextLabel(panel, "Message", "UI.ConsentMessage", 40, kit::colors::SoftInk, false);
+        kit::KeyLabel(panel, "Message", "UI.ConsentMessage", 40, kit::colors::SoftInk, false);
     message->SetWrap(true);
     kit::Place(&message->gameObject(), {0.5f, 1}, {0, -490}, {780, 380});
 
     engine::Weak<ConsentViewController> self(c);
     auto* agree = kit::MakeButton(panel, "AgreeButton", kit::ButtonStyle::Primary, "", false);
     kit::Place(&agree->gameObject(), {0.5f, 0}, {0, 260}, {640, 140});
-    auto* agreeLabel = kit::ShellTextLabel(&agree->gameObject(), "Label", "UI.ConsentAgree", 50,
-                                           kit::colors::White, true);
+    auto* agreeLabel = kit::KeyLabel(&agree->gameObject(), "Label", "UI.ConsentAgree", 50,
+                                     kit::colors::White, true);
     kit::Fill(&agreeLabel->gameObject(), 28, 28, 6, 16);
     kit::FitOneLine(agreeLabel, 50);
     agree->AddListener([self] {
@@ -53,8 +52,8 @@ engine::GameObject* Build(engine::World&, engine::GameObject* parent) {
 
     auto* decline = kit::MakeButton(panel, "DeclineButton", kit::ButtonStyle::Light, "", false);
     kit::Place(&decline->gameObject(), {0.5f, 0}, {0, 100}, {640, 120});
-    auto* declineLabel = kit::ShellTextLabel(&decline->gameObject(), "Label", "UI.ConsentDisagree",
-                                             44, kit::colors::Ink, true);
+    auto* declineLabel = kit::KeyLabel(&decline->gameObject(), "Label", "UI.ConsentDisagree", 44,
+                                       kit::colors::Ink, true);
     kit::Fill(&declineLabel->gameObject(), 28, 28, 6, 16);
     kit::FitOneLine(declineLabel, 44);
     decline->AddListener([self] {

@@ -66,7 +66,7 @@ engine::GameObject* Build(engine::World&, engine::GameObject* parent) {
     kit::Place(panel, {0.5f, 0.5f}, {0, 0}, {920, 1360});
     kit::PanelImage(panel, kit::CardLook());
 
-    auto* title = kit::ShellTextLabel(panel, "Title", "UI.MoreGames", 60, kit::colors::Ink, true);
+    auto* title = kit::KeyLabel(panel, "Title", "UI.MoreGames", 60, kit::colors::Ink, true);
     kit::Place(&title->gameObject(), {0.5f, 1}, {0, -100}, {580, 90});
     kit::FitOneLine(title, 60);
 
@@ -106,7 +106,7 @@ engine::GameObject* Build(engine::World&, engine::GameObject* parent) {
     auto* play = kit::MakeButton(panel, "PlayButton", kit::ButtonStyle::Primary, "", false);
     kit::Place(&play->gameObject(), {0.5f, 0}, {0, 130}, {480, 140});
     auto* playLabel =
-        kit::ShellTextLabel(&play->gameObject(), "Label", "UI.Play", 52, kit::colors::White, true);
+        kit::KeyLabel(&play->gameObject(), "Label", "UI.Play", 52, kit::colors::White, true);
     kit::Fill(&playLabel->gameObject(), 28, 28, 6, 16);
     kit::FitOneLine(playLabel, 52);
 

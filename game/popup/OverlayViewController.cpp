@@ -44,7 +44,7 @@ engine::GameObject* Build(engine::World&, engine::GameObject* parent) {
     pawImage->SetPicture(PopupArt::Paw(140, {250, 128, 150, 255}));
     pawImage->SetRaycastTarget(false);
 
-    auto* label = kit::ShellTextLabel(card, "Label", "UI.Recording", 46, kit::colors::Ink, true);
+    auto* label = kit::KeyLabel(card, "Label", "UI.Recording", 46, kit::colors::Ink, true);
     kit::Place(&label->gameObject(), {0.5f, 0}, {0, 90}, {480, 70});
     kit::FitOneLine(label, 46);
     return root;

@@ -58,7 +58,7 @@ engine::GameObject* Build(engine::World&, engine::GameObject* parent) {
     root->AddComponent<SecretGalleryViewController>();
     root->AddComponent<SecretGalleryViewContent>();
 
-    auto* title = kit::ShellTextLabel(root, "Title", "UI.MyBox", 64, kit::colors::White, true);
+    auto* title = kit::KeyLabel(root, "Title", "UI.MyBox", 64, kit::colors::White, true);
     kit::Place(&title->gameObject(), {0.5f, 1}, {0, -200}, {800, 100});
     kit::FitOneLine(title, 64);
 

@@ -52,7 +52,7 @@ engine::GameObject* BuildGetSecret(engine::World&, engine::GameObject* parent) {
     engine::GameObject* root = PopupRoot(parent, "GetSecretView", true);
     auto* c = root->AddComponent<GetSecretViewController>();
     engine::GameObject* panel = Card(root, {900, 1080});
-    auto* title = kit::ShellTextLabel(panel, "Title", "UI.NewGift", 60, kit::colors::Ink, true);
+    auto* title = kit::KeyLabel(panel, "Title", "UI.NewGift", 60, kit::colors::Ink, true);
     kit::Place(&title->gameObject(), {0.5f, 1}, {0, -110}, {580, 90});
     kit::FitOneLine(title, 60);
 
@@ -84,7 +84,7 @@ engine::GameObject* BuildSecret(engine::World&, engine::GameObject* parent) {
     engine::GameObject* root = PopupRoot(parent, "SecretView", true);
     auto* c = root->AddComponent<SecretViewController>();
     engine::GameObject* panel = Card(root, {920, 1320});
-    auto* title = kit::ShellTextLabel(panel, "Title", "UI.SecretGifts", 60, kit::colors::Ink, true);
+    auto* title = kit::KeyLabel(panel, "Title", "UI.SecretGifts", 60, kit::colors::Ink, true);
     kit::Place(&title->gameObject(), {0.5f, 1}, {0, -110}, {580, 90});
     kit::FitOneLine(title, 60);
 
@@ -94,15 +94,14 @@ engine::GameObject* BuildSecret(engine::World&, engine::GameObject* parent) {
     c->image->SetPreserveAspect(true);
     c->image->SetRaycastTarget(false);
 
-    auto* info =
-        kit::ShellTextLabel(panel, "Info", "UI.SecretInfo", 40, kit::colors::SoftInk, false);
+    auto* info = kit::KeyLabel(panel, "Info", "UI.SecretInfo", 40, kit::colors::SoftInk, false);
     info->SetWrap(true);
     kit::Place(&info->gameObject(), {0.5f, 0}, {0, 350}, {780, 160});
 
     auto* gallery = kit::MakeButton(panel, "GalleryButton", kit::ButtonStyle::Primary, "", false);
     kit::Place(&gallery->gameObject(), {0.5f, 0}, {0, 150}, {560, 140});
-    auto* label = kit::ShellTextLabel(&gallery->gameObject(), "Label", "UI.MyBox", 48,
-                                      kit::colors::White, true);
+    auto* label =
+        kit::KeyLabel(&gallery->gameObject(), "Label", "UI.MyBox", 48, kit::colors::White, true);
     kit::Fill(&label->gameObject(), 28, 28, 6, 16);
     kit::FitOneLine(label, 48);
     engine::Weak<SecretViewController> self(c);
@@ -121,7 +120,7 @@ engine::GameObject* BuildNotice(engine::World&, engine::GameObject* parent) {
     engine::GameObject* root = PopupRoot(parent, "NoticeView", true);
     auto* c = root->AddComponent<NoticeViewController>();
     engine::GameObject* panel = Card(root, {920, 1340});
-    auto* title = kit::ShellTextLabel(panel, "Title", "UI.Notice", 60, kit::colors::Ink, true);
+    auto* title = kit::KeyLabel(panel, "Title", "UI.Notice", 60, kit::colors::Ink, true);
     kit::Place(&title->gameObject(), {0.5f, 1}, {0, -110}, {580, 90});
     kit::FitOneLine(title, 60);
 
@@ -152,8 +151,8 @@ engine::GameObject* BuildNotice(engine::World&, engine::GameObject* parent) {
     auto* never =
         kit::MakeButton(panel, "DoNotShowAgainButton", kit::ButtonStyle::Light, "", false);
     kit::Place(&never->gameObject(), {0.5f, 0}, {0, 105}, {600, 110});
-    auto* neverLabel = kit::ShellTextLabel(&never->gameObject(), "Label", "UI.DoNotShowAgain", 40,
-                                           kit::colors::Ink, true);
+    auto* neverLabel = kit::KeyLabel(&never->gameObject(), "Label", "UI.DoNotShowAgain", 40,
+                                     kit::colors::Ink, true);
     kit::Fill(&neverLabel->gameObject(), 28, 28, 6, 16);
     kit::FitOneLine(neverLabel, 40);
     never->AddListener([self] {

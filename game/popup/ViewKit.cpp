@@ -9,7 +9,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/popup/PushButton.h"
-#include "game/shell/ShellTexts.h"
 #include "game/shell/SoundManager.h"
 
 namespace game::kit {
@@ -126,15 +125,6 @@ engine::Text* KeyLabel(engine::GameObject* parent, const std::string& name, cons
                        float size, engine::Color color, bool bold, engine::Alignment align) {
     auto* t = MakeLabel(parent, name, size, color, bold, align);
     t->SetLocalizationKey(key);
-    return t;
-}
-
-engine::Text* ShellTextLabel(engine::GameObject* parent, const std::string& name,
-                             const std::string& key, float size, engine::Color color, bool bold,
-                             engine::Alignment align) {
-    auto* t = MakeLabel(parent, name, size, color, bold, align);
-    t->SetText(ShellTexts::Get(key));
-    t->gameObject().AddComponent<ShellLabel>()->key = key;
     return t;
 }
 

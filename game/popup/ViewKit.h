@@ -59,11 +59,6 @@ engine::Text* Label(engine::GameObject* parent, const std::string& name, const s
 engine::Text* KeyLabel(engine::GameObject* parent, const std::string& name, const std::string& key,
                        float size, engine::Color color, bool bold = false,
                        engine::Alignment align = engine::Alignment::MiddleCenter);
-// A label showing one of the shell's own texts (game/shell/ShellTexts), following the language.
-engine::Text* ShellTextLabel(engine::GameObject* parent, const std::string& name,
-                             const std::string& key, float size, engine::Color color,
-                             bool bold = false,
-                             engine::Alignment align = engine::Alignment::MiddleCenter);
 // Keeps a one-line label inside its width: the font shrinks (not below `minSize`) whenever the
 // text or the width changes, a language change included.
 void FitOneLine(engine::Text* text, float maxSize, float minSize = 22);

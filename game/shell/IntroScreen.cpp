@@ -66,7 +66,7 @@ PushButton* CornerButton(engine::GameObject* parent, const std::string& name,
                          const std::string& key, engine::Vec2 anchor, engine::Vec2 pos) {
     auto* b = kit::MakeButton(parent, name, kit::ButtonStyle::Light, "", false);
     kit::Place(&b->gameObject(), anchor, pos, {360, 130});
-    auto* label = kit::ShellTextLabel(&b->gameObject(), "Label", key, 46, kit::colors::Ink, true);
+    auto* label = kit::KeyLabel(&b->gameObject(), "Label", key, 46, kit::colors::Ink, true);
     kit::Fill(&label->gameObject(), 28, 28, 6, 16);
     kit::FitOneLine(label, 46);
     return b;
@@ -115,16 +115,14 @@ void IntroScreen::Build(engine::World& world) {
     auto* pawImage = paw->AddComponent<engine::Image>();
     pawImage->SetPicture(PopupArt::Paw(330, {250, 118, 142, 255}));
     pawImage->SetRaycastTarget(false);
-    auto* name =
-        kit::ShellTextLabel(title, "Name", "UI.Title", 150, {0.93f, 0.38f, 0.50f, 1}, true);
+    auto* name = kit::KeyLabel(title, "Name", "UI.Title", 150, {0.93f, 0.38f, 0.50f, 1}, true);
     kit::Place(&name->gameObject(), {0.5f, 0.5f}, {0, -210}, {880, 190});
     kit::FitOneLine(name, 150);
-    auto* sub =
-        kit::ShellTextLabel(title, "Subtitle", "UI.Subtitle", 60, kit::colors::SoftInk, true);
+    auto* sub = kit::KeyLabel(title, "Subtitle", "UI.Subtitle", 60, kit::colors::SoftInk, true);
     kit::Place(&sub->gameObject(), {0.5f, 0.5f}, {0, -330}, {880, 90});
     kit::FitOneLine(sub, 60);
 
-    auto* hint = kit::ShellTextLabel(safe, "TapHint", "Shell.TapToSkip", 48, kit::colors::SoftInk);
+    auto* hint = kit::KeyLabel(safe, "TapHint", "UI.TapToStart", 48, kit::colors::SoftInk);
     kit::Place(&hint->gameObject(), {0.5f, 0}, {0, 420}, {900, 80});
     kit::FitOneLine(hint, 48);
 

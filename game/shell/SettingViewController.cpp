@@ -58,8 +58,8 @@ void SwitchRow(engine::GameObject* panel, const std::string& name, const std::st
     icon = iconGo->AddComponent<engine::Image>();
     icon->SetRaycastTarget(false);
 
-    auto* label = kit::ShellTextLabel(row, "Label", key, 46, kit::colors::Ink, true,
-                                      engine::Alignment::MiddleLeft);
+    auto* label =
+        kit::KeyLabel(row, "Label", key, 46, kit::colors::Ink, true, engine::Alignment::MiddleLeft);
     kit::Place(&label->gameObject(), {0, 0.5f}, {155 + 200, 0}, {400, 100});
     kit::FitOneLine(label, 46);
 
@@ -100,7 +100,7 @@ engine::GameObject* Build(engine::World&, engine::GameObject* parent) {
     kit::Place(panel, {0.5f, 0.5f}, {0, 0}, {920, 1200});
     kit::PanelImage(panel, kit::CardLook());
 
-    auto* title = kit::ShellTextLabel(panel, "Title", "UI.Settings", 64, kit::colors::Ink, true);
+    auto* title = kit::KeyLabel(panel, "Title", "UI.Settings", 64, kit::colors::Ink, true);
     kit::Place(&title->gameObject(), {0.5f, 1}, {0, -100}, {580, 90});
     kit::FitOneLine(title, 64);
     CloseButton(panel)->AddListener(call(&SettingViewController::Dismiss));
@@ -113,8 +113,8 @@ engine::GameObject* Build(engine::World&, engine::GameObject* parent) {
               c->imageButtonCatPartsAnim, call(&SettingViewController::ToggleCatPartsAnim));
 
     // Language: the current language's name on a button that opens the list.
-    auto* langLabel = kit::ShellTextLabel(panel, "LanguageLabel", "UI.LanguageTitle", 44,
-                                          kit::colors::SoftInk, true);
+    auto* langLabel =
+        kit::KeyLabel(panel, "LanguageLabel", "UI.LanguageTitle", 44, kit::colors::SoftInk, true);
     kit::Place(&langLabel->gameObject(), {0.5f, 1}, {0, -745}, {800, 60});
     kit::FitOneLine(langLabel, 44);
     auto* langButton = kit::MakeButton(panel, "LanguageButton", kit::ButtonStyle::Light, "", false);
@@ -127,8 +127,8 @@ engine::GameObject* Build(engine::World&, engine::GameObject* parent) {
 
     auto* terms = kit::MakeButton(panel, "TermsButton", kit::ButtonStyle::Secondary, "", false);
     kit::Place(&terms->gameObject(), {0.5f, 0}, {0, 130}, {600, 130});
-    auto* termsLabel = kit::ShellTextLabel(&terms->gameObject(), "Label", "UI.TermsOfUse", 44,
-                                           kit::colors::White, true);
+    auto* termsLabel =
+        kit::KeyLabel(&terms->gameObject(), "Label", "UI.TermsOfUse", 44, kit::colors::White, true);
     kit::Fill(&termsLabel->gameObject(), 28, 28, 6, 16);
     kit::FitOneLine(termsLabel, 44);
     terms->AddListener(call(&SettingViewController::OpenTermsOfService));
