@@ -98,7 +98,9 @@ std::string Localization::Get(std::string_view key, const std::vector<std::strin
 std::string Localization::GetIn(std::string_view key, std::string_view language) const {
     auto row = entries_.find(key);
     if (row == entries_.end()) {
-        if (reportedMissing_.insert("key:" + std::string(key)).second)
+        // Before any table is read every key is missing; labels made that early refresh when the
+        // table arrives, so only a key the loaded table lacks is worth a log line.
+        if (!languages_.empty() && reportedMissing_.insert("key:" + std::string(key)).second)
             log::Errorf("Localization: unknown key \"{}\"", key);
         return std::string(key);
     }

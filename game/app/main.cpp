@@ -9,6 +9,8 @@
 #include <iostream>
 #include <string>
 
+#include <unistd.h>
+
 #include "engine/app/Engine.h"
 #include "engine/app/ScriptDriver.h"
 #include "engine/core/CommandLine.h"
@@ -17,6 +19,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Version.h"
 #include "game/app/DemoScene.h"
+#include "game/app/GameTour.h"
 #include "game/app/UiDemoScene.h"
 #include "game/catalog/UpdateCatalogCommand.h"
 #include "game/dressup/DressUpScreen.h"
@@ -129,8 +132,9 @@ int main(int argc, char** argv) {
     RegisterFlags(cli, o);
     platform::DesktopOptions deviceOptions;
     platform::AddDesktopFlags(cli, deviceOptions);
-    cli.Add("--update-catalog", "",
-            "maintenance: refresh the working database's items from the packaged tables, then exit");
+    cli.Add(
+        "--update-catalog", "",
+        "maintenance: refresh the working database's items from the packaged tables, then exit");
     std::string out, err;
     const auto parsed = cli.Parse(argc, argv, out, err);
     std::fputs(out.c_str(), stdout);
@@ -138,6 +142,25 @@ int main(int argc, char** argv) {
     if (parsed.outcome == engine::CommandLine::Outcome::Exit) return parsed.exitCode;
     if (cli.Has("--update-catalog")) return game::RunUpdateCatalog(std::cout, std::cerr);
     platform::Services::Get().Configure(deviceOptions);
+
+    // The built-in demo meets the game as a new player does, so it must not see (or touch) the
+    // player's own saves: it gets a data folder of its own, removed when it ends.
+    const bool builtInDemo = o.headless && o.script.empty();
+    std::filesystem::path demoData;
+    if (builtInDemo && !cli.Has("--data-dir")) {
+        std::error_code ec;
+        demoData = std::filesystem::temp_directory_path(ec) /
+                   ("purrlot-demo-" + std::to_string(static_cast<long>(getpid())));
+        std::filesystem::remove_all(demoData, ec);
+        engine::Paths::SetPersistentDataDir(demoData);
+    }
+    struct RemoveOnExit {
+        std::filesystem::path dir;
+        ~RemoveOnExit() {
+            std::error_code ec;
+            if (!dir.empty()) std::filesystem::remove_all(dir, ec);
+        }
+    } removeDemoData{demoData};
 
     game::demo::Register();
     game::RegisterUiDemoScene();
@@ -171,7 +194,14 @@ int main(int argc, char** argv) {
         if (shots.empty() && o.script.empty()) shots = "purrlot-screenshots";
         engine::ScriptDriver driver(eng, shots);
         if (o.script.empty()) {
-            // The built-in demo shows the UI first, then the game's scene.
+            // The built-in demo plays the game's start-up, then the UI kit, then the engine's
+            // own scene.
+            const auto t = driver.RunScript(game::GameTourScript());
+            if (!t.ok) {
+                std::fprintf(stderr, "purrlot: game tour %s\n", t.message.c_str());
+                eng.Quit(1);
+                return 1;
+            }
             eng.world().LoadScene(game::kUiDemoScene);
             eng.world().ApplyPendingScene();
             const auto u = driver.RunScript(game::UiDemoScript());

@@ -84,6 +84,13 @@ TEST_F(LocalizationTest, UnknownKeyAndLanguageAreLoggedOnceAndFallBack) {
     EXPECT_EQ(capture.errors.size(), 2u);
 }
 
+TEST_F(LocalizationTest, KeysLookedUpBeforeAnyTableShowThemselvesWithoutALogLine) {
+    loc.Reset();
+    LogCapture capture;
+    EXPECT_EQ(loc.Get("Texts.Ok"), "Texts.Ok");
+    EXPECT_TRUE(capture.errors.empty());
+}
+
 TEST_F(LocalizationTest, LanguageChangeNotifiesListenersInOrder) {
     std::vector<int> calls;
     auto first = loc.AddChangeListener([&] { calls.push_back(1); });
