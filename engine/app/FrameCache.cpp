@@ -1,6 +1,6 @@
 #include "engine/app/FrameCache.h"
 
-#include <cstring>
+#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -46,8 +46,8 @@ void FrameCache::Draw(const DrawQuad& q) {
     Command& cmd = commands_[used_++];
     cmd.kind = Command::Draw;
     cmd.quad = q;
-    const Texture* t = q.texture.get();
-    Hash(&t, sizeof t);
+    const std::uint64_t picture = q.texture ? q.texture->Serial() : 0;
+    Hash(&picture, sizeof picture);
     Hash(&q.src, sizeof q.src);
     Hash(&q.dst, sizeof q.dst);
     const float f[3] = {q.angleDeg, q.pivotX, q.pivotY};
@@ -98,16 +98,16 @@ bool FrameCache::FinishFrame(bool force) {
     recording_ = false;
     const bool changed = force || flushed_ || offscreen_ || hash_ != shown_;
     offscreen_ = false;
-    if (!changed) {
+    if (changed) {
+        Flush();
+        shown_ = hash_;
+    } else {
         ++skipped_;
         used_ = 0;
-        return false;
     }
-    Flush();
-    shown_ = hash_;
     // Drop the frame's picture references: textures go when their last user goes.
     for (auto& c : commands_) c.quad.texture.reset();
-    return true;
+    return changed;
 }
 
 }  // namespace engine

@@ -21,10 +21,13 @@ class Texture {
     // Where the picture came from ("Dress/07_F/07_F_0001", "target 540x960"), for logs and tests.
     const std::string& Name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
+    // Unique for the process: an address can be reused by the next picture, this cannot.
+    std::uint64_t Serial() const { return serial_; }
 
   private:
     int width_, height_;
     std::string name_;
+    std::uint64_t serial_;
 };
 
 // An off-screen picture that a backend draws into; its texture can be drawn like any other
