@@ -23,15 +23,10 @@ constexpr float kTextWidth = 780;
 
 engine::GameObject* BuildAlertView(engine::World& world, engine::GameObject* parent) {
     (void)world;
-    engine::GameObject* root = kit::Node(parent, "AlertView");
-    kit::Fill(root);
-    root->SetTag(POPUP_TAG);
-    kit::Dimmer(root);
+    engine::GameObject* root = kit::PopupRoot(parent, "AlertView", true);
     auto* c = root->AddComponent<AlertViewController>();
 
-    engine::GameObject* panel = kit::Node(root, "Panel");
-    kit::Place(panel, {0.5f, 0.5f}, {0, 0}, {kPanelWidth, 600});
-    kit::PanelImage(panel, kit::CardLook());
+    engine::GameObject* panel = kit::Card(root, {kPanelWidth, 600});
 
     c->titleLabel = kit::Label(panel, "Title", "", 56, kit::colors::Ink, true);
     c->titleLabel->gameObject().SetActive(false);

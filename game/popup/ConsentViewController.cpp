@@ -15,14 +15,10 @@ namespace {
 
 engine::GameObject* Build(engine::World&, engine::GameObject* parent) {
     // Not a "GamePopup": the back key must not dismiss a question the SDK waits for.
-    engine::GameObject* root = kit::Node(parent, "ConsentView");
-    kit::Fill(root);
-    kit::Dimmer(root);
+    engine::GameObject* root = kit::PopupRoot(parent, "ConsentView", false);
     auto* c = root->AddComponent<ConsentViewController>();
 
-    engine::GameObject* panel = kit::Node(root, "Panel");
-    kit::Place(panel, {0.5f, 0.5f}, {0, 0}, {920, 980});
-    kit::PanelImage(panel, kit::CardLook());
+    engine::GameObject* panel = kit::Card(root, {920, 980});
 
     engine::GameObject* paw = kit::Node(panel, "Paw");
     kit::Place(paw, {0.5f, 1}, {0, -120}, {120, 120});

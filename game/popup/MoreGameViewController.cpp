@@ -50,10 +50,7 @@ Picture Banner(Rgba top, Rgba bottom, Rgba mark) {
 }
 
 engine::GameObject* Build(engine::World&, engine::GameObject* parent) {
-    engine::GameObject* root = kit::Node(parent, "MoreGameView");
-    kit::Fill(root);
-    root->SetTag(POPUP_TAG);
-    kit::Dimmer(root);
+    engine::GameObject* root = kit::PopupRoot(parent, "MoreGameView", true);
     auto* c = root->AddComponent<MoreGameViewController>();
     c->androidImages = {Banner({255, 214, 165, 255}, {255, 178, 120, 255}, {255, 255, 255, 230}),
                         Banner({190, 226, 255, 255}, {140, 196, 250, 255}, {255, 255, 255, 230}),
@@ -62,21 +59,13 @@ engine::GameObject* Build(engine::World&, engine::GameObject* parent) {
                        "https://purrlot.example.com/games/skypaws",
                        "https://purrlot.example.com/games/meadowcats"};
 
-    engine::GameObject* panel = kit::Node(root, "Panel");
-    kit::Place(panel, {0.5f, 0.5f}, {0, 0}, {920, 1360});
-    kit::PanelImage(panel, kit::CardLook());
+    engine::GameObject* panel = kit::Card(root, {920, 1360});
 
     auto* title = kit::KeyLabel(panel, "Title", "UI.MoreGames", 60, kit::colors::Ink, true);
     kit::Place(&title->gameObject(), {0.5f, 1}, {0, -100}, {580, 90});
     kit::FitOneLine(title, 60);
 
-    auto* close = kit::MakeButton(panel, "CloseButton", kit::ButtonStyle::Round, "", false);
-    kit::Place(&close->gameObject(), {1, 1}, {-84, -84}, {112, 112});
-    engine::GameObject* cross = kit::Node(&close->gameObject(), "Cross");
-    kit::Place(cross, {0.5f, 0.5f}, {0, 3}, {48, 48});
-    auto* crossImage = cross->AddComponent<engine::Image>();
-    crossImage->SetPicture(PopupArt::Cross(48, {150, 110, 100, 255}, 9));
-    crossImage->SetRaycastTarget(false);
+    auto* close = kit::CornerCloseButton(panel);
 
     engine::GameObject* list = kit::Node(panel, "List");
     auto& listRt = kit::Rect(list);

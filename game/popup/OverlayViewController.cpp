@@ -13,14 +13,10 @@ namespace game {
 namespace {
 
 engine::GameObject* Build(engine::World&, engine::GameObject* parent) {
-    engine::GameObject* root = kit::Node(parent, "OverlayView");
-    kit::Fill(root);
-    kit::Dimmer(root);
+    engine::GameObject* root = kit::PopupRoot(parent, "OverlayView", false);
     auto* c = root->AddComponent<OverlayViewController>();
 
-    engine::GameObject* card = kit::Node(root, "Panel");
-    kit::Place(card, {0.5f, 0.5f}, {0, 0}, {560, 560});
-    kit::PanelImage(card, kit::CardLook());
+    engine::GameObject* card = kit::Card(root, {560, 560});
 
     engine::GameObject* track = kit::Node(card, "Track");
     kit::Place(track, {0.5f, 0.5f}, {0, 50}, {300, 300});

@@ -51,10 +51,7 @@ engine::GameObject* Arrow(engine::GameObject* parent, const char* name, const ch
 }
 
 engine::GameObject* Build(engine::World&, engine::GameObject* parent) {
-    engine::GameObject* root = kit::Node(parent, "SecretGalleryView");
-    kit::Fill(root);
-    root->SetTag(POPUP_TAG);
-    kit::Dimmer(root);
+    engine::GameObject* root = kit::PopupRoot(parent, "SecretGalleryView", true);
     root->AddComponent<SecretGalleryViewController>();
     root->AddComponent<SecretGalleryViewContent>();
 

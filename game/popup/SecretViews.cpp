@@ -22,36 +22,10 @@ engine::Sprite LoadPicture(const std::string& path) {
     return cache ? cache->LoadSprite(path) : engine::Sprite{};
 }
 
-PushButton* AddCloseButton(engine::GameObject* panel) {
-    auto* close = kit::MakeButton(panel, "CloseButton", kit::ButtonStyle::Round, "", false);
-    kit::Place(&close->gameObject(), {1, 1}, {-84, -84}, {112, 112});
-    engine::GameObject* cross = kit::Node(&close->gameObject(), "Cross");
-    kit::Place(cross, {0.5f, 0.5f}, {0, 3}, {48, 48});
-    auto* img = cross->AddComponent<engine::Image>();
-    img->SetPicture(PopupArt::Cross(48, {150, 110, 100, 255}, 9));
-    img->SetRaycastTarget(false);
-    return close;
-}
-
-engine::GameObject* PopupRoot(engine::GameObject* parent, const char* name, bool closable) {
-    engine::GameObject* root = kit::Node(parent, name);
-    kit::Fill(root);
-    if (closable) root->SetTag(POPUP_TAG);
-    kit::Dimmer(root);
-    return root;
-}
-
-engine::GameObject* Card(engine::GameObject* root, engine::Vec2 size) {
-    engine::GameObject* panel = kit::Node(root, "Panel");
-    kit::Place(panel, {0.5f, 0.5f}, {0, 0}, size);
-    kit::PanelImage(panel, kit::CardLook());
-    return panel;
-}
-
 engine::GameObject* BuildGetSecret(engine::World&, engine::GameObject* parent) {
-    engine::GameObject* root = PopupRoot(parent, "GetSecretView", true);
+    engine::GameObject* root = kit::PopupRoot(parent, "GetSecretView", true);
     auto* c = root->AddComponent<GetSecretViewController>();
-    engine::GameObject* panel = Card(root, {900, 1080});
+    engine::GameObject* panel = kit::Card(root, {900, 1080});
     auto* title = kit::KeyLabel(panel, "Title", "UI.NewGift", 60, kit::colors::Ink, true);
     kit::Place(&title->gameObject(), {0.5f, 1}, {0, -110}, {580, 90});
     kit::FitOneLine(title, 60);
@@ -75,15 +49,15 @@ engine::GameObject* BuildGetSecret(engine::World&, engine::GameObject* parent) {
         if (auto* v = self.Get()) v->Dismiss();
     };
     ok->AddListener(dismiss);
-    AddCloseButton(panel)->AddListener(dismiss);
+    kit::CornerCloseButton(panel)->AddListener(dismiss);
     panel->AddComponent<GetSecretViewContent>();
     return root;
 }
 
 engine::GameObject* BuildSecret(engine::World&, engine::GameObject* parent) {
-    engine::GameObject* root = PopupRoot(parent, "SecretView", true);
+    engine::GameObject* root = kit::PopupRoot(parent, "SecretView", true);
     auto* c = root->AddComponent<SecretViewController>();
-    engine::GameObject* panel = Card(root, {920, 1320});
+    engine::GameObject* panel = kit::Card(root, {920, 1320});
     auto* title = kit::KeyLabel(panel, "Title", "UI.SecretGifts", 60, kit::colors::Ink, true);
     kit::Place(&title->gameObject(), {0.5f, 1}, {0, -110}, {580, 90});
     kit::FitOneLine(title, 60);
@@ -108,7 +82,7 @@ engine::GameObject* BuildSecret(engine::World&, engine::GameObject* parent) {
     gallery->AddListener([self] {
         if (auto* v = self.Get()) v->OnPressSecretGalleryButton();
     });
-    AddCloseButton(panel)->AddListener([self] {
+    kit::CornerCloseButton(panel)->AddListener([self] {
         if (auto* v = self.Get()) v->Dismiss();
     });
     panel->AddComponent<SecretViewContent>();
@@ -117,9 +91,9 @@ engine::GameObject* BuildSecret(engine::World&, engine::GameObject* parent) {
 }
 
 engine::GameObject* BuildNotice(engine::World&, engine::GameObject* parent) {
-    engine::GameObject* root = PopupRoot(parent, "NoticeView", true);
+    engine::GameObject* root = kit::PopupRoot(parent, "NoticeView", true);
     auto* c = root->AddComponent<NoticeViewController>();
-    engine::GameObject* panel = Card(root, {920, 1340});
+    engine::GameObject* panel = kit::Card(root, {920, 1340});
     auto* title = kit::KeyLabel(panel, "Title", "UI.Notice", 60, kit::colors::Ink, true);
     kit::Place(&title->gameObject(), {0.5f, 1}, {0, -110}, {580, 90});
     kit::FitOneLine(title, 60);

@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/popup/PopupViews.h"
 #include "game/popup/PushButton.h"
 #include "game/shell/SoundManager.h"
 
@@ -218,6 +219,32 @@ engine::GameObject* Dimmer(engine::GameObject* parent) {
     Fill(go);
     SolidImage(go, colors::Dim);  // a raycast target: taps stop here
     return go;
+}
+
+engine::GameObject* PopupRoot(engine::GameObject* parent, const std::string& name, bool closable) {
+    engine::GameObject* root = Node(parent, name);
+    Fill(root);
+    if (closable) root->SetTag(POPUP_TAG);
+    Dimmer(root);
+    return root;
+}
+
+engine::GameObject* Card(engine::GameObject* root, engine::Vec2 size) {
+    engine::GameObject* panel = Node(root, "Panel");
+    Place(panel, {0.5f, 0.5f}, {0, 0}, size);
+    PanelImage(panel, CardLook());
+    return panel;
+}
+
+PushButton* CornerCloseButton(engine::GameObject* panel) {
+    auto* close = MakeButton(panel, "CloseButton", ButtonStyle::Round, "", false);
+    Place(&close->gameObject(), {1, 1}, {-84, -84}, {112, 112});
+    engine::GameObject* cross = Node(&close->gameObject(), "Cross");
+    Place(cross, {0.5f, 0.5f}, {0, 3}, {48, 48});
+    auto* img = cross->AddComponent<engine::Image>();
+    img->SetPicture(PopupArt::Cross(48, {150, 110, 100, 255}, 9));
+    img->SetRaycastTarget(false);
+    return close;
 }
 
 }  // namespace game::kit

@@ -92,4 +92,11 @@ void SetPictureOrPlaceholder(engine::Image* image, const engine::Sprite& sprite)
 // A full-screen dimmer that also swallows taps meant for what lies below.
 engine::GameObject* Dimmer(engine::GameObject* parent);
 
+// The full-screen root of a popup over its dimmer; a closable one is what the back key closes.
+engine::GameObject* PopupRoot(engine::GameObject* parent, const std::string& name, bool closable);
+// The cream card "Panel" centred in a popup root.
+engine::GameObject* Card(engine::GameObject* root, engine::Vec2 size);
+// The round cross "CloseButton" in a panel's top-right corner.
+PushButton* CornerCloseButton(engine::GameObject* panel);
+
 }  // namespace game::kit

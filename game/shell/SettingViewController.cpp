@@ -24,17 +24,6 @@ constexpr const char* kSoundEffect = "SettingSoundEffect";
 constexpr const char* kCatPartsAnim = "SettingCatPartsAnim";
 constexpr const char* kLanguage = "SettingLanguage";
 
-PushButton* CloseButton(engine::GameObject* panel) {
-    auto* close = kit::MakeButton(panel, "CloseButton", kit::ButtonStyle::Round, "", false);
-    kit::Place(&close->gameObject(), {1, 1}, {-84, -84}, {112, 112});
-    engine::GameObject* cross = kit::Node(&close->gameObject(), "Cross");
-    kit::Place(cross, {0.5f, 0.5f}, {0, 3}, {48, 48});
-    auto* img = cross->AddComponent<engine::Image>();
-    img->SetPicture(PopupArt::Cross(48, {150, 110, 100, 255}, 9));
-    img->SetRaycastTarget(false);
-    return close;
-}
-
 // One switch row: round icon, label, switch. Returns the icon and the switch images.
 void SwitchRow(engine::GameObject* panel, const std::string& name, const std::string& key, float y,
                engine::Image*& icon, engine::Image*& sw, std::function<void()> onTap) {
@@ -72,10 +61,7 @@ void SwitchRow(engine::GameObject* panel, const std::string& name, const std::st
 }
 
 engine::GameObject* Build(engine::World&, engine::GameObject* parent) {
-    engine::GameObject* root = kit::Node(parent, "SettingView");
-    kit::Fill(root);
-    root->SetTag(POPUP_TAG);
-    kit::Dimmer(root);
+    engine::GameObject* root = kit::PopupRoot(parent, "SettingView", true);
     auto* c = root->AddComponent<SettingViewController>();
     c->spriteSwitchOn = PopupArt::Switch(true);
     c->spriteSwitchOff = PopupArt::Switch(false);
@@ -96,14 +82,12 @@ engine::GameObject* Build(engine::World&, engine::GameObject* parent) {
         };
     };
 
-    engine::GameObject* panel = kit::Node(root, "Panel");
-    kit::Place(panel, {0.5f, 0.5f}, {0, 0}, {920, 1200});
-    kit::PanelImage(panel, kit::CardLook());
+    engine::GameObject* panel = kit::Card(root, {920, 1200});
 
     auto* title = kit::KeyLabel(panel, "Title", "UI.Settings", 64, kit::colors::Ink, true);
     kit::Place(&title->gameObject(), {0.5f, 1}, {0, -100}, {580, 90});
     kit::FitOneLine(title, 64);
-    CloseButton(panel)->AddListener(call(&SettingViewController::Dismiss));
+    kit::CornerCloseButton(panel)->AddListener(call(&SettingViewController::Dismiss));
 
     SwitchRow(panel, "BgmRow", "UI.Music", -260, c->imageIconBgm, c->imageButtonBgm,
               call(&SettingViewController::ToggleBgm));
