@@ -135,6 +135,8 @@ class DBManager : public engine::Component {
     void PrepareStartState(bool freshCopy);
     std::vector<CatPartsSubItemPtr> ReadWornRows(sql::Connection& c, int catSlotSeq,
                                                  std::string_view ending);
+    // The kinds an item hides while it is worn (TB_REMOVE_CAT_PARTS).
+    static std::vector<int> ReadRemoveRules(sql::Connection& c, int catPartsItemSeq);
 };
 
 }  // namespace game

@@ -14,16 +14,16 @@ constexpr std::string_view kHeldSecrets =
 CatPartsItemTheme Theme(int v) {
     return static_cast<CatPartsItemTheme>(v);
 }
+}  // namespace
 
-std::vector<int> RemoveRules(sql::Connection& c, int itemSeq) {
+std::vector<int> DBManager::ReadRemoveRules(sql::Connection& c, int catPartsItemSeq) {
     auto q = c.Prepare(fmt::format(
         "SELECT CAT_PARTS_KIND_SEQ FROM TB_REMOVE_CAT_PARTS WHERE CAT_PARTS_ITEM_SEQ = {}",
-        itemSeq));
+        catPartsItemSeq));
     std::vector<int> kinds;
     while (q.Step()) kinds.push_back(q.Int(0));
     return kinds;
 }
-}  // namespace
 
 void DBManager::InitCatParts() {
     const int kinds[] = {2, 24, 25};
@@ -119,7 +119,7 @@ std::vector<CatPartsItemPtr> DBManager::GetListCatPartsItem(const CatPartsKindPt
                 q.Int(5) == 1, q.Int(6) == 1, q.Int(7), q.Int(8), q.Int(10) == 1, Theme(q.Int(9))));
         }
     }
-    for (auto& item : list) item->listRemoveCatPartsKindSeq = RemoveRules(c, item->seq);
+    for (auto& item : list) item->listRemoveCatPartsKindSeq = ReadRemoveRules(c, item->seq);
     return list;
 }
 

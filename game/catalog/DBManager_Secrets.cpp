@@ -18,6 +18,14 @@ CatProduct ProductOfRow(const sql::Statement& q, int seq) {
     return p;
 }
 
+int UserLevel(sql::Connection& c, int season) {
+    auto q = c.Prepare(fmt::format(
+        "SELECT IFNULL(MAX(LEVEL), 0) AS LEVEL FROM TB_USER_SECRET A INNER JOIN TB_SECRET B ON "
+        "A.SECRET_SEQ = B.SECRET_SEQ WHERE B.SEASON = {} ORDER BY A.SECRET_SEQ DESC",
+        season));
+    return q.Step() ? q.Int(0) : 0;
+}
+
 Secret SecretAtLevel(sql::Connection& c, int season, int level) {
     Secret s;
     auto q =
@@ -67,23 +75,17 @@ void DBManager::InsertSecret(int secretSeq) {
 
 int DBManager::GetUserSecretLevelWithSecretSeason(int secretSeason) {
     auto c = Open();
-    auto q = c.Prepare(fmt::format(
-        "SELECT IFNULL(MAX(LEVEL), 0) AS LEVEL FROM TB_USER_SECRET A INNER JOIN TB_SECRET B ON "
-        "A.SECRET_SEQ = B.SECRET_SEQ WHERE B.SEASON = {} ORDER BY A.SECRET_SEQ DESC",
-        secretSeason));
-    return q.Step() ? q.Int(0) : 0;
+    return UserLevel(c, secretSeason);
 }
 
 Secret DBManager::GetUserSecret(int secretSeason) {
-    const int level = GetUserSecretLevelWithSecretSeason(secretSeason);
     auto c = Open();
-    return SecretAtLevel(c, secretSeason, level);
+    return SecretAtLevel(c, secretSeason, UserLevel(c, secretSeason));
 }
 
 Secret DBManager::GetUserNextSecret(int secretSeason) {
-    const int level = GetUserSecretLevelWithSecretSeason(secretSeason);
     auto c = Open();
-    return SecretAtLevel(c, secretSeason, level + 1);
+    return SecretAtLevel(c, secretSeason, UserLevel(c, secretSeason) + 1);
 }
 
 std::vector<CatProduct> DBManager::GetListCatProduct() {

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <map>
 
 #include "game/catalog/CatInfo.h"
 #include "game/catalog/CatalogSql.h"
@@ -139,13 +140,13 @@ std::vector<CatPartsSubItemPtr> DBManager::ReadWornRows(sql::Connection& c, int 
                 q.Text(7), q.Int(8), q.Int(9), q.Int(10)));
         }
     }
+    // The layers of one item share its rules: read once per item.
+    std::map<int, std::vector<int>> rules;
     for (auto& layer : list) {
-        auto q = c.Prepare(
-            "SELECT CAT_PARTS_KIND_SEQ FROM TB_REMOVE_CAT_PARTS WHERE CAT_PARTS_ITEM_SEQ = " +
-            std::to_string(layer->catPartsItem->seq));
-        std::vector<int> kinds;
-        while (q.Step()) kinds.push_back(q.Int(0));
-        layer->catPartsItem->listRemoveCatPartsKindSeq = std::move(kinds);
+        const int item = layer->catPartsItem->seq;
+        auto it = rules.find(item);
+        if (it == rules.end()) it = rules.emplace(item, ReadRemoveRules(c, item)).first;
+        layer->catPartsItem->listRemoveCatPartsKindSeq = it->second;
     }
     return list;
 }
