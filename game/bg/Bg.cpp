@@ -1,7 +1,4 @@
 #include "game/bg/Bg.h"
-
-#include <fmt/format.h>
-
 #include <exception>
 
 #include "engine/core/Log.h"
@@ -15,12 +12,6 @@
 #include "game/ui/UIInfo.h"
 
 namespace game {
-
-namespace {
-void NamePart(engine::GameObject* o, const CatParts& c) {
-    o->SetName(fmt::format("Part:{}:{}:{}", c.catPartsKindSeq, c.itemNumber, c.catPartsGroup));
-}
-}  // namespace
 
 Bg::Bg() : prefab(CatTemplates::BG_PARTS), subPrefab(CatTemplates::BG_SUB) {}
 
@@ -95,7 +86,7 @@ void Bg::LoadCat() {
         table->second[r->catPartsGroup].push_back(part);
         if (CatParts* c = CatPartsOf(part)) {
             c->UpdateCatParts(*r, resizeRatioX, resizeRatioY);
-            NamePart(part, *c);
+            NamePart(*part, *c);
         }
     }
 }
@@ -135,7 +126,7 @@ void Bg::AddCatParts(const CatPartsItemPtr& item) {
         CatParts* c = CatPartsOf(part);
         if (!r || !c) continue;
         c->UpdateCatParts(*r, resizeRatioX, resizeRatioY);
-        NamePart(part, *c);
+        NamePart(*part, *c);
         dbManager->AddCatParts(*c);
     }
     table[CatInfo::BG_WEAR_CAT_PARTS_SEQ] = std::move(placed);
@@ -147,11 +138,7 @@ void Bg::TrashSelectedCatPartsKind(int kindSeq) {
 }
 
 std::vector<const CatParts*> Bg::CollectCatParts() const {
-    std::vector<const CatParts*> out;
-    for (auto* sub : gameObject().children())
-        for (auto* part : sub->children())
-            if (!part->IsDestroying()) out.push_back(CatPartsOf(part));
-    return out;
+    return PartRecordsUnder(gameObject());
 }
 
 }  // namespace game

@@ -172,8 +172,7 @@ void Cat::LoadCat() {
         list.push_back(part);
         if (CatParts* c = CatPartsOf(part)) {
             c->UpdateCatParts(*r, resizeRatioX, resizeRatioY);
-            part->SetName(
-                fmt::format("Part:{}:{}:{}", c->catPartsKindSeq, c->itemNumber, c->catPartsGroup));
+            NamePart(*part, *c);
         }
     }
     dbManager->UpdateListRemoveCatPartsKind();
@@ -222,11 +221,7 @@ void Cat::EndMoveCatParts(CatParts& catParts, float, float) {
 }
 
 std::vector<const CatParts*> Cat::CollectCatParts() const {
-    std::vector<const CatParts*> out;
-    for (auto* sub : gameObject().children())
-        for (auto* part : sub->children())
-            if (!part->IsDestroying()) out.push_back(CatPartsOf(part));
-    return out;
+    return PartRecordsUnder(gameObject());
 }
 
 }  // namespace game
