@@ -1,4 +1,5 @@
 #include "game/bg/Bg.h"
+
 #include <exception>
 
 #include "engine/core/Log.h"
