@@ -1,7 +1,9 @@
 #include "engine/ui/UiParts.h"
 
+#include <cstdint>
 #include <unordered_map>
 
+#include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -13,7 +15,9 @@ namespace {
 struct Entry {
     Weak<GameObject> object;  // a new object at a freed one's address does not match
     std::size_t count = 0;
-    const Component* last = nullptr;
+    // Components are only appended, so the count and the newest one's creation number tell
+    // whether the list changed; an address would not (a new component can take a freed place).
+    std::uint64_t last = 0;
     UiParts parts;
 };
 std::unordered_map<const GameObject*, Entry>& Cache() {
@@ -30,7 +34,7 @@ void TrimUiParts() {
 const UiParts& PartsOf(const GameObject& o) {
     auto& cache = Cache();
     const std::size_t n = o.componentCount();
-    const Component* last = n ? o.component(n - 1) : nullptr;
+    const std::uint64_t last = n ? o.component(n - 1)->creationIndex() : 0;
     auto it = cache.find(&o);
     if (it != cache.end() && it->second.object.Get() == &o && it->second.count == n &&
         it->second.last == last)

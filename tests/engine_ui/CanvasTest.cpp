@@ -111,3 +111,29 @@ TEST_F(UiTest, ViewsRebuiltManyTimesKeepDrawingAndHitting) {
 }
 
 }  // namespace
+
+namespace {
+
+using uitest::UiTest;
+
+// A component that is no graphic but takes as much memory as an Image, so the allocator tends
+// to hand it a destroyed Image's place.
+struct ImageSizedTag : engine::Component {
+    char padding[sizeof(engine::Image) > sizeof(engine::Component)
+                     ? sizeof(engine::Image) - sizeof(engine::Component)
+                     : 1] = {};
+};
+
+TEST_F(UiTest, AComponentInADestroyedImagesPlaceIsNotDrawnAsOne) {
+    engine::Image* badge = Panel("Badge", nullptr, {0, 0}, {200, 100});
+    engine::GameObject* o = &badge->gameObject();
+    Step();
+    ASSERT_EQ(rec->LastFrameDraws().size(), 1u);
+    eng->world().Destroy(badge);
+    Step();
+    o->AddComponent<ImageSizedTag>();
+    Step();
+    EXPECT_TRUE(rec->LastFrameDraws().empty());
+}
+
+}  // namespace
