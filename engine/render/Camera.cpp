@@ -28,8 +28,6 @@ Camera* Camera::main() {
             return c;
         }
     Camera* first = nullptr;
-    for (GameObject* o : w->FindGameObjectsWithTag("MainCamera"))
-        if (auto* c = o->GetComponent<Camera>(); c && c->IsActiveAndEnabled()) return c;
     for (GameObject* r : w->roots()) {
         if (auto* c = r->GetComponentInChildren<Camera>(); c && c->IsActiveAndEnabled()) {
             first = c;

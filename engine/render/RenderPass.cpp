@@ -38,8 +38,8 @@ void RenderPass::Collect(GameObject& o, std::uint32_t slot) {
         const std::uint32_t inner = scratchUsed_++;
         if (scratch_.size() < scratchUsed_) scratch_.emplace_back();
         scratch_[inner].clear();
-        scratch_[slot].push_back(Item{z, g->sortingLayerIndex(), g->sortingOrder(),
-                                      g->creationIndex(), nullptr, inner, 0});
+        scratch_[slot].push_back(
+            Item{z, g->sortingLayerIndex(), g->sortingOrder(), g->creationIndex(), nullptr, inner});
         slot = inner;
     }
     for (Renderer* r : renderers) {
@@ -49,12 +49,12 @@ void RenderPass::Collect(GameObject& o, std::uint32_t slot) {
             continue;
         }
         scratch_[slot].push_back(
-            Item{z, r->sortingLayerIndex(), r->sortingOrder(), r->creationIndex(), r, 0, 0});
+            Item{z, r->sortingLayerIndex(), r->sortingOrder(), r->creationIndex(), r, 0});
     }
     for (std::size_t i = 0; i < o.childCount(); ++i) Collect(*o.child(i), slot);
 }
 
-void RenderPass::Emit(std::uint32_t slot, std::uint32_t /*unused*/) {
+void RenderPass::Emit(std::uint32_t slot) {
     auto& list = scratch_[slot];
     std::sort(list.begin(), list.end(), [](const Item& a, const Item& b) { return Before(a, b); });
     for (std::size_t i = 0; i < scratch_[slot].size(); ++i) {
@@ -62,7 +62,7 @@ void RenderPass::Emit(std::uint32_t slot, std::uint32_t /*unused*/) {
         if (it.renderer)
             order_.push_back(it.renderer);
         else
-            Emit(it.firstChild, 0);
+            Emit(it.group);
     }
 }
 
@@ -72,8 +72,8 @@ const std::vector<Renderer*>& RenderPass::BuildOrder(World& world) {
     if (scratch_.empty()) scratch_.emplace_back();
     scratch_[0].clear();
     scratchUsed_ = 1;
-    for (GameObject* r : world.roots()) Collect(*r, 0);
-    Emit(0, 0);
+    for (std::size_t i = 0; i < world.rootCount(); ++i) Collect(*world.root(i), 0);
+    Emit(0);
     std::stable_sort(overlays_.begin(), overlays_.end(), [](const Renderer* a, const Renderer* b) {
         return a->sortingOrder() < b->sortingOrder();
     });

@@ -23,17 +23,15 @@ class RenderPass {
         float z;
         int layer, order;
         std::uint64_t creation;
-        Renderer* renderer;        // null for a group
-        std::uint32_t firstChild;  // groups: their items in items_[firstChild, +childCount)
-        std::uint32_t childCount;
+        Renderer* renderer;   // null for a group
+        std::uint32_t group;  // a group's own items: scratch_[group]
     };
     void Collect(GameObject& o, std::uint32_t groupSlot);
-    void Emit(std::uint32_t begin, std::uint32_t count);
+    void Emit(std::uint32_t slot);
 
     // Items are gathered per group into scratch lists, then laid out group by group.
     std::vector<std::vector<Item>> scratch_;
     std::uint32_t scratchUsed_ = 0;
-    std::vector<Item> items_;
     std::vector<Renderer*> order_;
     std::vector<Renderer*> overlays_;
 };

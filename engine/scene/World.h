@@ -55,7 +55,9 @@ class World {
         }
         return out;
     }
-    std::vector<GameObject*> roots() const;
+    std::vector<GameObject*> roots() const;  // a snapshot, safe to change the tree while walking
+    std::size_t rootCount() const { return roots_.size(); }
+    GameObject* root(std::size_t i) const { return roots_[i].get(); }
     std::size_t objectCount() const { return objectCount_; }
 
     // Frame steps, called by the engine in this order each frame (see docs/architecture.md).
