@@ -4,12 +4,10 @@
 // by creation order; screen overlays are drawn afterwards, over the whole output, by sorting
 // order. A renderer draws in Draw() by submitting quads to the backend.
 #include <optional>
-#include <string>
 
 #include "engine/core/Math.h"
 #include "engine/render/RenderBackend.h"
-#include "engine/render/SortingLayers.h"
-#include "engine/scene/Component.h"
+#include "engine/render/SortedComponent.h"
 
 namespace engine {
 
@@ -35,27 +33,13 @@ struct RenderContext {
     int outputWidth = 0, outputHeight = 0;
 };
 
-class Renderer : public Component {
+class Renderer : public SortedComponent {
   public:
-    const std::string& sortingLayerName() const { return key_.layerName(); }
-    int sortingLayerIndex() const { return key_.layerIndex(); }
-    int sortingOrder() const { return key_.order(); }
-    void SetSortingLayerName(std::string name);
-    void SetSortingOrder(int order);
-    const SortingKey& sortingKey() const { return key_; }
-
     // True for screen-space UI drawn over the camera's picture.
     virtual bool IsScreenOverlay() const { return false; }
     virtual void Draw(RenderContext& ctx) = 0;
     // Axis-aligned bounds in world units (lower-left x, y, then w, h), when it has any.
     virtual std::optional<RectF> WorldBounds() const { return std::nullopt; }
-
-  protected:
-    void OnEnable() override;
-    void OnDisable() override;
-
-  private:
-    SortingKey key_;
 };
 
 }  // namespace engine

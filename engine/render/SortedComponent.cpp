@@ -1,23 +1,24 @@
-#include "engine/render/SortingGroup.h"
+#include "engine/render/SortedComponent.h"
 
 #include "engine/scene/World.h"
 
 namespace engine {
 
-void SortingGroup::SetSortingLayerName(std::string name) {
+void SortedComponent::SetSortingLayerName(std::string name) {
     key_.SetLayer(std::move(name));
     gameObject().world().BumpStructure();
 }
 
-void SortingGroup::SetSortingOrder(int order) {
+void SortedComponent::SetSortingOrder(int order) {
     key_.SetOrder(order);
     gameObject().world().BumpStructure();
 }
 
-void SortingGroup::OnEnable() {
+void SortedComponent::OnEnable() {
     gameObject().world().BumpStructure();
 }
-void SortingGroup::OnDisable() {
+
+void SortedComponent::OnDisable() {
     gameObject().world().BumpStructure();
 }
 
