@@ -6,6 +6,7 @@
 #include <ctime>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -134,103 +135,87 @@ void Preferences::Load() const {
     }
 
     int skipped = 0;
-    auto section = [&](const char* name) -> const json* {
+    // Each typed section is an object of key: value; whatever does not read is skipped.
+    auto section = [&](const char* name, auto read) {
         auto it = root.find(name);
-        if (it == root.end()) return nullptr;
+        if (it == root.end()) return;
         if (!it->is_object()) {
             ++skipped;
-            return nullptr;
+            return;
         }
-        return &*it;
+        for (const auto& [k, v] : it->items()) {
+            if (auto value = read(v))
+                values_[k] = std::move(*value);
+            else
+                ++skipped;
+        }
     };
-    if (const json* ints = section("int")) {
-        for (const auto& [k, v] : ints->items()) {
-            int i = 0;
-            if (IntFromJson(v, i))
-                values_[k] = i;
-            else
-                ++skipped;
-        }
-    }
-    if (const json* floats = section("float")) {
-        for (const auto& [k, v] : floats->items()) {
-            float f = 0;
-            if (FloatFromJson(v, f))
-                values_[k] = f;
-            else
-                ++skipped;
-        }
-    }
-    if (const json* strings = section("string")) {
-        for (const auto& [k, v] : strings->items()) {
-            if (v.is_string())
-                values_[k] = v.get<std::string>();
-            else
-                ++skipped;
-        }
-    }
+    section("int", [](const json& v) -> std::optional<Value> {
+        int i = 0;
+        if (!IntFromJson(v, i)) return std::nullopt;
+        return i;
+    });
+    section("float", [](const json& v) -> std::optional<Value> {
+        float f = 0;
+        if (!FloatFromJson(v, f)) return std::nullopt;
+        return f;
+    });
+    section("string", [](const json& v) -> std::optional<Value> {
+        if (!v.is_string()) return std::nullopt;
+        return v.get<std::string>();
+    });
     if (skipped > 0) {
         log::Errorf("Preferences: {} unreadable entries in {} ignored", skipped, file_.string());
     }
 }
 
-int Preferences::GetInt(const std::string& key, int defaultValue) const {
+template <typename T>
+T Preferences::Get(const std::string& key, T defaultValue) const {
     std::lock_guard lock(mutex_);
     EnsureLoaded();
     auto it = values_.find(key);
     if (it == values_.end()) return defaultValue;
-    if (const int* v = std::get_if<int>(&it->second)) return *v;
+    if (const T* v = std::get_if<T>(&it->second)) return *v;
     return defaultValue;
+}
+
+int Preferences::GetInt(const std::string& key, int defaultValue) const {
+    return Get(key, defaultValue);
 }
 
 float Preferences::GetFloat(const std::string& key, float defaultValue) const {
-    std::lock_guard lock(mutex_);
-    EnsureLoaded();
-    auto it = values_.find(key);
-    if (it == values_.end()) return defaultValue;
-    if (const float* v = std::get_if<float>(&it->second)) return *v;
-    return defaultValue;
+    return Get(key, defaultValue);
 }
 
 std::string Preferences::GetString(const std::string& key, const std::string& defaultValue) const {
+    return Get(key, defaultValue);
+}
+
+void Preferences::Put(const std::string& key, Value value) {
     std::lock_guard lock(mutex_);
     EnsureLoaded();
     auto it = values_.find(key);
-    if (it == values_.end()) return defaultValue;
-    if (const std::string* v = std::get_if<std::string>(&it->second)) return *v;
-    return defaultValue;
+    if (it != values_.end() && it->second.index() == value.index()) {
+        // Floats compare by bits: NaN != NaN and -0 == 0 would hide real changes.
+        const float* oldFloat = std::get_if<float>(&it->second);
+        const float* newFloat = std::get_if<float>(&value);
+        if (oldFloat ? std::memcmp(oldFloat, newFloat, sizeof *oldFloat) == 0 : it->second == value)
+            return;
+    }
+    values_[key] = std::move(value);
+    dirty_ = true;
 }
 
 void Preferences::SetInt(const std::string& key, int value) {
-    std::lock_guard lock(mutex_);
-    EnsureLoaded();
-    auto it = values_.find(key);
-    if (it != values_.end() && it->second == Value(value)) return;
-    values_[key] = value;
-    dirty_ = true;
+    Put(key, value);
 }
 
 void Preferences::SetFloat(const std::string& key, float value) {
-    std::lock_guard lock(mutex_);
-    EnsureLoaded();
-    auto it = values_.find(key);
-    // Compare bits, not values: NaN != NaN and -0 == 0 would hide real changes.
-    if (it != values_.end()) {
-        if (const float* old = std::get_if<float>(&it->second);
-            old && std::memcmp(old, &value, sizeof value) == 0)
-            return;
-    }
-    values_[key] = value;
-    dirty_ = true;
+    Put(key, value);
 }
 
 void Preferences::SetString(const std::string& key, const std::string& value) {
-    std::lock_guard lock(mutex_);
-    EnsureLoaded();
-    auto it = values_.find(key);
-    if (it != values_.end() && it->second == Value(value)) return;
-    values_[key] = value;
-    dirty_ = true;
+    Put(key, value);
 }
 
 bool Preferences::HasKey(const std::string& key) const {

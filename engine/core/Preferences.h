@@ -40,6 +40,9 @@ class Preferences {
 
   private:
     using Value = std::variant<int, float, std::string>;
+    template <typename T>
+    T Get(const std::string& key, T defaultValue) const;
+    void Put(const std::string& key, Value value);
     void EnsureLoaded() const;
     void Load() const;
     bool SaveLocked();
