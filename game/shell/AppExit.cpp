@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
+#include "engine/localization/Localization.h"
+#include "game/popup/AlertViewController.h"
 #include "platform/Services.h"
 
 namespace game {
@@ -12,6 +14,17 @@ engine::Routine AppExit::Run() {
     }
     co_await engine::WaitForSeconds(EXIT_DELAY_SECONDS);
     platform::Services::Get().Quit().Exit();
+}
+
+void AppExit::Ask(engine::GameObject* parent, const std::string& messageKey,
+                  std::function<void()> onOk) {
+    auto& loc = engine::Localization::Instance();
+    AlertViewOptions options;
+    options.cancelButtonTitle = loc.Get("Texts.Cancel");
+    options.cancelButtonDelegate = [] {};
+    options.okButtonTitle = loc.Get("Texts.Ok");
+    options.okButtonDelegate = std::move(onOk);
+    AlertViewController::Show(parent, loc.Get(messageKey), options);
 }
 
 }  // namespace game

@@ -11,7 +11,6 @@
 #include "engine/ui/Canvas.h"
 #include "game/catalog/CatInfo.h"
 #include "game/catalog/DBManager.h"
-#include "game/popup/AlertViewController.h"
 #include "game/popup/ConsentViewController.h"
 #include "game/popup/LoadingViewController.h"
 #include "game/popup/MoreGameViewController.h"
@@ -196,16 +195,10 @@ void IntroCanvas::ShowMoreGameView() {
 }
 
 void IntroCanvas::ShowAlertViewExit() {
-    auto& loc = engine::Localization::Instance();
-    AlertViewOptions options;
-    options.cancelButtonTitle = loc.Get("Texts.Cancel");
-    options.cancelButtonDelegate = [] {};
-    options.okButtonTitle = loc.Get("Texts.Ok");
     engine::Weak<IntroCanvas> self(this);
-    options.okButtonDelegate = [self] {
+    game::AppExit::Ask(&gameObject(), "Texts.CheckAppClose", [self] {
         if (IntroCanvas* intro = self.Get()) intro->AppExit();
-    };
-    AlertViewController::Show(&gameObject(), loc.Get("Texts.CheckAppClose"), options);
+    });
 }
 
 void IntroCanvas::AppExit() {

@@ -1,9 +1,7 @@
 #include "game/shell/KeyManager.h"
 
 #include "engine/input/Input.h"
-#include "engine/localization/Localization.h"
 #include "engine/scene/GameObject.h"
-#include "game/popup/AlertViewController.h"
 #include "game/popup/PopupViews.h"
 #include "game/shell/AppExit.h"
 
@@ -49,16 +47,10 @@ void KeyManager::CloseUI() {
 }
 
 void KeyManager::ShowAlertViewExit() {
-    auto& loc = engine::Localization::Instance();
-    AlertViewOptions options;
-    options.cancelButtonTitle = loc.Get("Texts.Cancel");
-    options.cancelButtonDelegate = [] {};
-    options.okButtonTitle = loc.Get("Texts.Ok");
     engine::Weak<KeyManager> self(this);
-    options.okButtonDelegate = [self] {
+    game::AppExit::Ask(mainCanvas.Get(), "Texts.ReallyAppClose", [self] {
         if (KeyManager* k = self.Get()) k->AppExit();
-    };
-    AlertViewController::Show(mainCanvas.Get(), loc.Get("Texts.ReallyAppClose"), options);
+    });
 }
 
 void KeyManager::AppExit() {
