@@ -207,22 +207,22 @@ void World::RunStarts() {
     }
 }
 
-void World::RunUpdates() {
+void World::RunUpdateList(const char* what, void (Component::*callback)()) {
+    // Components that start during this pass wait for the next frame.
     const std::size_t n = updateList_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = updateList_[i];
         if (c->enableCalled_ && !c->destroying_ && !c->owner_->destroying_)
-            Guarded(c, "Update", [c] { c->Update(); });
+            Guarded(c, what, [c, callback] { (c->*callback)(); });
     }
 }
 
+void World::RunUpdates() {
+    RunUpdateList("Update", &Component::Update);
+}
+
 void World::RunLateUpdates() {
-    const std::size_t n = updateList_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = updateList_[i];
-        if (c->enableCalled_ && !c->destroying_ && !c->owner_->destroying_)
-            Guarded(c, "LateUpdate", [c] { c->LateUpdate(); });
-    }
+    RunUpdateList("LateUpdate", &Component::LateUpdate);
 }
 
 void World::TearDown(Component* c) {

@@ -98,6 +98,8 @@ class World {
     friend class GameObject;
     friend class Component;
 
+    void RunUpdateList(const char* what, void (Component::*callback)());
+
     std::uint64_t NextCreationIndex() { return ++creationCounter_; }
     void QueueStart(Component* c);
     void Enable(Component* c);   // OnEnable + start queue, when it applies
