@@ -193,33 +193,27 @@ int main(int argc, char** argv) {
         std::filesystem::path shots = o.screenshotDir;
         if (shots.empty() && o.script.empty()) shots = "purrlot-screenshots";
         engine::ScriptDriver driver(eng, shots);
+        auto failed = [&eng](const char* what, const engine::ScriptDriver::Result& r) {
+            if (r.ok) return false;
+            std::fprintf(stderr, "purrlot: %s %s\n", what, r.message.c_str());
+            eng.Quit(1);
+            return true;
+        };
+        auto enter = [&eng](std::string scene) {
+            eng.world().LoadScene(std::move(scene));
+            eng.world().ApplyPendingScene();
+        };
         if (o.script.empty()) {
             // The built-in demo plays the game's start-up, then the UI kit, then the engine's
             // own scene.
-            const auto t = driver.RunScript(game::GameTourScript());
-            if (!t.ok) {
-                std::fprintf(stderr, "purrlot: game tour %s\n", t.message.c_str());
-                eng.Quit(1);
-                return 1;
-            }
-            eng.world().LoadScene(game::kUiDemoScene);
-            eng.world().ApplyPendingScene();
-            const auto u = driver.RunScript(game::UiDemoScript());
-            if (!u.ok) {
-                std::fprintf(stderr, "purrlot: UI demo %s\n", u.message.c_str());
-                eng.Quit(1);
-                return 1;
-            }
-            eng.world().LoadScene(std::string(game::demo::kSceneName));
-            eng.world().ApplyPendingScene();
+            if (failed("game tour", driver.RunScript(game::GameTourScript()))) return 1;
+            enter(game::kUiDemoScene);
+            if (failed("UI demo", driver.RunScript(game::UiDemoScript()))) return 1;
+            enter(std::string(game::demo::kSceneName));
         }
         const auto r = o.script.empty() ? driver.RunScript(game::demo::BuiltInScript())
                                         : driver.RunFile(o.script);
-        if (!r.ok) {
-            std::fprintf(stderr, "purrlot: script %s\n", r.message.c_str());
-            eng.Quit(1);
-            return 1;
-        }
+        if (failed("script", r)) return 1;
         if (!r.quit && o.maxFrames > 0) eng.Run(o.maxFrames);
         eng.Quit(0);
         return 0;
