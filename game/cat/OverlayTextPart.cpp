@@ -1,9 +1,6 @@
 #include "game/cat/OverlayTextPart.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
-#include <charconv>
 #include <string>
 
 #include "engine/input/BoxCollider2D.h"
@@ -11,15 +8,14 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/cat/CatPartsComponent.h"
+#include "game/cat/CatPartsPrefab.h"
 #include "game/catalog/CatInfo.h"
 
 namespace game {
 
 float OverlayTextPart::Depth(int group) {
-    const std::string text = fmt::format("0.{:05}", 99999 - group);
-    double value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return static_cast<float>(value);
+    // The picture parts' rule with type 0, also past the five digits.
+    return CatPartsPrefab::Depth(0, group);
 }
 
 float OverlayTextPart::FontSize(int code) {

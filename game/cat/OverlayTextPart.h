@@ -17,7 +17,8 @@ class OverlayTextPart : public engine::Component {
     static constexpr float MIN_WIDTH = 200, MIN_HEIGHT = 100;
     static constexpr float MAX_WIDTH = 900, MAX_HEIGHT = 600;
 
-    // Depth of a text part: "0." and 99999 - group in at least five digits, read as a number.
+    // Depth of a text part: "0." and 99999 - group in at least five digits, read as a number;
+    // above group 99999 a later group still lies nearer.
     static float Depth(int catPartsGroup);
     // Font size of a size code: 1 -> 60, 2 -> 90, else 36.
     static float FontSize(int overTextSize);

@@ -14,6 +14,7 @@
 #include "game/cat/CatPartsComponent.h"
 #include "game/cat/CatPartsPrefab.h"
 #include "game/cat/Drag.h"
+#include "game/cat/OverlayTextPart.h"
 #include "game/catalog/CatInfo.h"
 #include "game/catalog/CatPartsSubItem.h"
 #include "game/dressup/DressUpScreen.h"
@@ -206,6 +207,16 @@ TEST(CatPartsDepth, TextRuleAndOrderAboveTheFiveDigits) {
         last = d;
     }
     EXPECT_LT(game::CatPartsPrefab::Depth(14, 100000), game::CatPartsPrefab::Depth(14, 99999));
+
+    // Text parts: "0." and the same digits; a later text lies nearer past the five digits too.
+    EXPECT_FLOAT_EQ(game::OverlayTextPart::Depth(1), 0.99998f);
+    EXPECT_FLOAT_EQ(game::OverlayTextPart::Depth(-1), 0.1f);
+    last = game::OverlayTextPart::Depth(99999);
+    for (int g : {100000, 100001, 150000}) {
+        const float d = game::OverlayTextPart::Depth(g);
+        EXPECT_LT(d, last) << g;
+        last = d;
+    }
 }
 
 TEST_F(ScreenTest, DrawOrderFollowsLayerThenGroup) {
