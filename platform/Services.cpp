@@ -3,76 +3,33 @@
 namespace platform {
 
 namespace {
-
-bool TakeValue(std::vector<std::string>& args, size_t& i, std::string_view name, std::string& value,
-               std::string* error) {
-    const std::string& arg = args[i];
-    const std::string eq = std::string(name) + "=";
-    if (arg.rfind(eq, 0) == 0) {
-        value = arg.substr(eq.size());
-        args.erase(args.begin() + static_cast<long>(i));
-        return true;
-    }
-    if (i + 1 >= args.size()) {
-        if (error) *error = std::string(name) + " needs a value";
-        return false;
-    }
-    value = args[i + 1];
-    args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
-    return true;
+bool Fail(std::string* error, const char* why) {
+    if (error) *error = why;
+    return false;
 }
-
-bool Is(const std::string& arg, std::string_view name) {
-    return arg == name || arg.rfind(std::string(name) + "=", 0) == 0;
-}
-
 }  // namespace
 
-bool DesktopOptions::Parse(std::vector<std::string>& args, std::string* error) {
-    size_t i = 0;
-    while (i < args.size()) {
-        const std::string& arg = args[i];
-        std::string value;
-        if (Is(arg, "--locale")) {
-            if (!TakeValue(args, i, "--locale", value, error)) return false;
-            if (value.empty()) {
-                if (error) *error = "--locale needs a language tag such as ko-KR";
-                return false;
-            }
-            locale = value;
-        } else if (Is(arg, "--safe-area")) {
-            if (!TakeValue(args, i, "--safe-area", value, error)) return false;
-            auto insets = ParseSafeInsets(value);
-            if (!insets) {
-                if (error) *error = "--safe-area wants L,T,R,B in whole pixels, e.g. 0,100,0,0";
-                return false;
-            }
-            safeInsets = *insets;
-        } else if (Is(arg, "--consent")) {
-            if (!TakeValue(args, i, "--consent", value, error)) return false;
-            if (value == "granted") {
-                consent = true;
-            } else if (value == "denied") {
-                consent = false;
-            } else {
-                if (error) *error = "--consent wants granted or denied";
-                return false;
-            }
-        } else if (arg == "--fps") {
-            showFps = true;
-            args.erase(args.begin() + static_cast<long>(i));
-        } else {
-            ++i;
-        }
-    }
+bool DesktopOptions::SetLocale(std::string_view tag, std::string* error) {
+    if (tag.empty()) return Fail(error, "--locale needs a language tag such as ko-KR");
+    locale = std::string(tag);
     return true;
 }
 
-std::string_view DesktopOptions::Usage() {
-    return "  --locale TAG          device language to pretend (ko-KR, zh-Hant, ...)\n"
-           "  --safe-area L,T,R,B   simulate a notch: pixels cut from each side\n"
-           "  --consent granted|denied  answer the advert consent without the form\n"
-           "  --fps                 show the frame time\n";
+bool DesktopOptions::SetSafeArea(std::string_view insets, std::string* error) {
+    auto parsed = ParseSafeInsets(insets);
+    if (!parsed) return Fail(error, "--safe-area wants L,T,R,B in whole pixels, e.g. 0,100,0,0");
+    safeInsets = *parsed;
+    return true;
+}
+
+bool DesktopOptions::SetConsent(std::string_view answer, std::string* error) {
+    if (answer == "granted")
+        consent = true;
+    else if (answer == "denied")
+        consent = false;
+    else
+        return Fail(error, "--consent wants granted or denied");
+    return true;
 }
 
 Services& Services::Get() {
@@ -139,19 +96,12 @@ void Services::Reset() {
 namespace platform {
 
 void AddDesktopFlags(engine::CommandLine& cli, DesktopOptions& options) {
-    // Each flag reuses the parser above on its own, so both accept exactly the same values.
-    auto parseOne = [&options](const char* flag) {
-        return [&options, flag](std::string_view value, std::string* error) {
-            std::vector<std::string> args = {flag, std::string(value)};
-            return options.Parse(args, error);
-        };
-    };
     cli.Add("--locale", "TAG", "device language to pretend (ko-KR, zh-Hant, pt-BR, ...)",
-            parseOne("--locale"));
+            [&options](std::string_view v, std::string* e) { return options.SetLocale(v, e); });
     cli.Add("--safe-area", "L,T,R,B", "simulate a notch: pixels cut from each side",
-            parseOne("--safe-area"));
+            [&options](std::string_view v, std::string* e) { return options.SetSafeArea(v, e); });
     cli.Add("--consent", "granted|denied", "answer the advert consent without the form",
-            parseOne("--consent"));
+            [&options](std::string_view v, std::string* e) { return options.SetConsent(v, e); });
     cli.Add("--fps", "", "show the frame time", [&options](std::string_view, std::string*) {
         options.showFps = true;
         return true;

@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/AdvertisingSdk.h"
 #include "platform/ConsentService.h"
@@ -25,10 +24,10 @@ struct DesktopOptions {
     std::optional<bool> consent;        // --consent granted|denied
     bool showFps = false;               // --fps
 
-    // Takes the switches it knows out of `args` (the program name excluded) and leaves the rest.
-    // False with *error set on a known switch with a bad or missing value.
-    bool Parse(std::vector<std::string>& args, std::string* error = nullptr);
-    static std::string_view Usage();
+    // The flags' values; false with *error set when a value does not read.
+    bool SetLocale(std::string_view tag, std::string* error);
+    bool SetSafeArea(std::string_view insets, std::string* error);
+    bool SetConsent(std::string_view answer, std::string* error);
 };
 
 class Services {

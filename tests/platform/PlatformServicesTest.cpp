@@ -9,6 +9,7 @@
 #include <sstream>
 #include <thread>
 
+#include "engine/core/CommandLine.h"
 #include "engine/core/Preferences.h"
 #include "platform/Services.h"
 
@@ -71,14 +72,23 @@ TEST(SafeAreaTest, DesktopIsTheWholeWindowOrTheWindowLessSimulatedInsets) {
     EXPECT_LE(tiny.x + tiny.width, 600);
 }
 
-TEST(DesktopOptionsTest, TakesItsSwitchesAndLeavesTheRest) {
-    std::vector<std::string> args = {"--headless", "--locale", "zh-Hant", "--safe-area=0,100,0,0",
-                                     "--consent",  "denied",   "--fps",   "--script",
-                                     "x.txt"};
+TEST(DesktopOptionsTest, TheProgramsLineFillsTheDeviceSwitchesAndLeavesTheRest) {
+    auto line = [](DesktopOptions& o) {
+        engine::CommandLine cli;
+        cli.Add("--headless", "", "");
+        cli.Add("--script", "FILE", "");
+        AddDesktopFlags(cli, o);
+        return cli;
+    };
     DesktopOptions o;
-    std::string error;
-    ASSERT_TRUE(o.Parse(args, &error)) << error;
-    EXPECT_EQ(args, (std::vector<std::string>{"--headless", "--script", "x.txt"}));
+    engine::CommandLine cli = line(o);
+    std::string out, err;
+    const auto r = cli.Parse({"--headless", "--locale", "zh-Hant", "--safe-area=0,100,0,0",
+                              "--consent", "denied", "--fps", "--script", "x.txt"},
+                             out, err);
+    ASSERT_EQ(r.outcome, engine::CommandLine::Outcome::Run) << err;
+    EXPECT_TRUE(cli.Has("--headless"));
+    EXPECT_EQ(cli.Value("--script"), "x.txt");
     EXPECT_EQ(o.locale, "zh-Hant");
     EXPECT_EQ(o.safeInsets, (SafeInsets{0, 100, 0, 0}));
     EXPECT_EQ(o.consent, false);
@@ -89,11 +99,15 @@ TEST(DesktopOptionsTest, TakesItsSwitchesAndLeavesTheRest) {
                                          {"--safe-area", "0,-1,0,0"},
                                          {"--safe-area", "a,b,c,d"},
                                          {"--safe-area", "0,1,2,3,4"},
+                                         {"--locale", ""},
                                          {"--locale"}}) {
         DesktopOptions o2;
-        std::string err;
-        EXPECT_FALSE(o2.Parse(bad, &err)) << bad[0];
-        EXPECT_FALSE(err.empty());
+        engine::CommandLine cli2 = line(o2);
+        std::string out2, err2;
+        const auto r2 = cli2.Parse(bad, out2, err2);
+        EXPECT_EQ(r2.outcome, engine::CommandLine::Outcome::Exit) << bad[0];
+        EXPECT_EQ(r2.exitCode, 2) << bad[0];
+        EXPECT_FALSE(err2.empty());
     }
 }
 
