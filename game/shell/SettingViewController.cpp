@@ -12,6 +12,7 @@
 #include "game/popup/PopupViews.h"
 #include "game/popup/PushButton.h"
 #include "game/shell/GameManager.h"
+#include "game/shell/LanguageChoice.h"
 #include "game/shell/SoundManager.h"
 #include "platform/Services.h"
 
@@ -19,10 +20,7 @@ namespace game {
 
 namespace {
 
-constexpr const char* kBgm = "SettingBgm";
-constexpr const char* kSoundEffect = "SettingSoundEffect";
 constexpr const char* kCatPartsAnim = "SettingCatPartsAnim";
-constexpr const char* kLanguage = "SettingLanguage";
 
 // One switch row: round icon, label, switch. Returns the icon and the switch images.
 void SwitchRow(engine::GameObject* panel, const std::string& name, const std::string& key, float y,
@@ -158,10 +156,11 @@ SettingViewController* SettingViewController::Show(engine::GameObject* parent) {
 
 void SettingViewController::InitContent() {
     auto& prefs = engine::Preferences::Instance();
-    isOnBgm = prefs.GetInt(kBgm, 1) == 1;
-    isOnSoundEffect = prefs.GetInt(kSoundEffect, 1) == 1;
+    isOnBgm = SoundManager::IsBgmOn();
+    isOnSoundEffect = SoundManager::IsSoundEffectOn();
     isOnCatPartsAnim = prefs.GetInt(kCatPartsAnim, 1) == 1;
-    selectedLanguage = prefs.GetString(kLanguage, arrayLanguage.empty() ? "" : arrayLanguage[0]);
+    selectedLanguage =
+        prefs.GetString(LanguageChoice::PREF_KEY, arrayLanguage.empty() ? "" : arrayLanguage[0]);
     SettingBgm();
     SettingSoundEffect();
     SettingCatPartsAnim();
@@ -195,14 +194,14 @@ void SettingViewController::SettingLanguage() {
 
 void SettingViewController::ToggleBgm() {
     isOnBgm = !isOnBgm;
-    engine::Preferences::Instance().SetInt(kBgm, isOnBgm ? 1 : 0);
+    engine::Preferences::Instance().SetInt(SoundManager::BGM_KEY, isOnBgm ? 1 : 0);
     if (SoundManager* sound = SoundManager::Instance()) sound->BgOnOff();
     SettingBgm();
 }
 
 void SettingViewController::ToggleSoundEffect() {
     isOnSoundEffect = !isOnSoundEffect;
-    engine::Preferences::Instance().SetInt(kSoundEffect, isOnSoundEffect ? 1 : 0);
+    engine::Preferences::Instance().SetInt(SoundManager::SOUND_EFFECT_KEY, isOnSoundEffect ? 1 : 0);
     SettingSoundEffect();
 }
 
@@ -214,7 +213,7 @@ void SettingViewController::ToggleCatPartsAnim() {
 
 void SettingViewController::SelectLanguage(const std::string& language) {
     selectedLanguage = language;
-    engine::Preferences::Instance().SetString(kLanguage, language);
+    engine::Preferences::Instance().SetString(LanguageChoice::PREF_KEY, language);
     engine::Localization::Instance().SetLanguage(language);
     SettingLanguage();
 }

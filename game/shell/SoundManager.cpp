@@ -9,11 +9,11 @@
 namespace game {
 
 bool SoundManager::IsBgmOn() {
-    return engine::Preferences::Instance().GetInt("SettingBgm", 1) == 1;
+    return engine::Preferences::Instance().GetInt(BGM_KEY, 1) == 1;
 }
 
 bool SoundManager::IsSoundEffectOn() {
-    return engine::Preferences::Instance().GetInt("SettingSoundEffect", 1) == 1;
+    return engine::Preferences::Instance().GetInt(SOUND_EFFECT_KEY, 1) == 1;
 }
 
 void SoundManager::Awake() {

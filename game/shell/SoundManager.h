@@ -15,6 +15,9 @@ class SoundManager : public engine::Component {
     static constexpr const char* BGM_CLIP = "Sounds/bgm";
     static constexpr const char* NORMAL_EFFECT_CLIP = "Sounds/click";
     static constexpr const char* CAT_EFFECT_CLIP = "Sounds/cat";
+    // The settings' switches; 1 (the default) is on, any other value off.
+    static constexpr const char* BGM_KEY = "SettingBgm";
+    static constexpr const char* SOUND_EFFECT_KEY = "SettingSoundEffect";
 
     // The live instance, or null before the intro screen created one.
     static SoundManager* Instance() { return instance_.Get(); }
