@@ -1,7 +1,6 @@
 #include "platform/PackagedFileRequest.h"
 
-#include <fstream>
-#include <iterator>
+#include "engine/core/Paths.h"
 
 namespace platform {
 
@@ -20,17 +19,8 @@ std::string DesktopPackagedFileRequest::PathOfUrl(const std::string& url) {
 
 void DesktopPackagedFileRequest::Get(const std::string& url, Done done) {
     PackagedFileResult result;
-    const std::string path = PathOfUrl(url);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        result.error = "cannot open " + path;
-    } else {
-        result.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (in.bad()) {
-            result.error = "cannot read " + path;
-            result.bytes.clear();
-        }
-    }
+    if (auto text = engine::Paths::ReadFile(PathOfUrl(url), &result.error))
+        result.bytes.assign(text->begin(), text->end());
     done(std::move(result));
 }
 

@@ -11,6 +11,7 @@
 
 #include "engine/core/CommandLine.h"
 #include "engine/core/Preferences.h"
+#include "platform/PackagedFileRequest.h"
 #include "platform/Services.h"
 
 namespace fs = std::filesystem;
@@ -271,6 +272,28 @@ TEST(LinkOpenerTest, TheLinkReachesTheBrowserAsOneUntouchedArgument) {
         EXPECT_FALSE(opener.Open(refused)) << refused;
     }
     EXPECT_FALSE(DesktopLinkOpener((dir / "no-such-program").string()).Open("https://example.com"));
+    fs::remove_all(dir);
+}
+
+TEST(PackagedFileRequestTest, AFolderInTheFilesPlaceIsAnErrorNotAnEmptyFile) {
+    const fs::path dir = TempDir("package");
+    fs::create_directories(dir / "assets" / "dressup.s3db");
+    std::ofstream(dir / "assets" / "notes.txt") << "abc";
+    DesktopPackagedFileRequest request;
+    struct Case {
+        std::string name;
+        bool ok;
+        std::size_t size;
+    };
+    for (const Case& c : {Case{"dressup.s3db", false, 0}, Case{"notes.txt", true, 3}}) {
+        int calls = 0;
+        request.Get("jar:file://" + dir.string() + "!/assets/" + c.name, [&](PackagedFileResult r) {
+            ++calls;
+            EXPECT_EQ(r.error.empty(), c.ok) << c.name << ": " << r.error;
+            EXPECT_EQ(r.bytes.size(), c.size) << c.name;
+        });
+        EXPECT_EQ(calls, 1) << c.name;
+    }
     fs::remove_all(dir);
 }
 
