@@ -58,17 +58,6 @@ fs::path ResolveDataDir() {
     return fs::current_path() / "purrlot-data";
 }
 
-// An asset path must stay inside the assets folder: no absolute paths, no "..".
-bool IsSafeRelative(std::string_view assetPath) {
-    if (assetPath.empty()) return false;
-    const fs::path p{std::string(assetPath)};
-    if (p.is_absolute() || p.has_root_name() || p.has_root_directory()) return false;
-    for (const auto& part : p) {
-        if (part == "..") return false;
-    }
-    return true;
-}
-
 std::atomic<unsigned> g_tempCounter{0};
 
 }  // namespace
@@ -82,6 +71,16 @@ const fs::path& Paths::AssetsDir() {
 void Paths::SetAssetsDir(fs::path dir) {
     std::lock_guard lock(g_mutex);
     g_assetsDir = std::move(dir);
+}
+
+bool Paths::IsSafeAssetPath(std::string_view assetPath) {
+    if (assetPath.empty()) return false;
+    const fs::path p{std::string(assetPath)};
+    if (p.is_absolute() || p.has_root_name() || p.has_root_directory()) return false;
+    for (const auto& part : p) {
+        if (part == "..") return false;
+    }
+    return true;
 }
 
 fs::path Paths::StreamingAssetsDir() {
@@ -113,7 +112,7 @@ void Paths::SetPersistentDataDir(fs::path dir) {
 }
 
 std::optional<std::string> Paths::ReadTextAsset(std::string_view assetPath) {
-    if (!IsSafeRelative(assetPath)) {
+    if (!IsSafeAssetPath(assetPath)) {
         log::Errorf("Text asset path rejected: \"{}\"", assetPath);
         return std::nullopt;
     }

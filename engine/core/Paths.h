@@ -10,7 +10,7 @@
 namespace engine {
 
 class Paths {
-public:
+  public:
     // Packaged assets folder: --assets-dir, else next to the program, else the build tree.
     static const std::filesystem::path& AssetsDir();
     static void SetAssetsDir(std::filesystem::path dir);
@@ -21,6 +21,8 @@ public:
     static const std::filesystem::path& PersistentDataDir();
     static void SetPersistentDataDir(std::filesystem::path dir);
 
+    // An asset path that stays inside the assets folder: relative, no "..".
+    static bool IsSafeAssetPath(std::string_view assetPath);
     // A packaged text asset by path without extension is looked up with these extensions in
     // order: "", ".txt", ".json", ".csv". Empty optional when missing (one log line).
     static std::optional<std::string> ReadTextAsset(std::string_view assetPath);

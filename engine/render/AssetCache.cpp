@@ -40,13 +40,8 @@ fs::path AssetCache::Root() const {
 }
 
 fs::path AssetCache::PicturePath(std::string_view assetPath) const {
-    if (assetPath.empty()) return {};
-    const fs::path rel{std::string(assetPath)};
-    if (rel.is_absolute() || rel.has_root_name() || rel.has_root_directory()) return {};
-    for (const auto& part : rel) {
-        if (part == "..") return {};
-    }
-    fs::path p = Root() / rel;
+    if (!Paths::IsSafeAssetPath(assetPath)) return {};
+    fs::path p = Root() / std::string(assetPath);
     if (!EndsWith(assetPath, ".png")) p += ".png";
     return p;
 }
