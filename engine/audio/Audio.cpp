@@ -33,6 +33,10 @@ AudioClip::AudioClip(std::string name, std::vector<std::uint8_t> bytes)
 AudioClip::~AudioClip() = default;
 
 std::shared_ptr<AudioClip> AudioClip::Load(std::string_view assetPath) {
+    if (!Paths::IsSafeAssetPath(assetPath)) {
+        log::Errorf("Audio: sound path rejected: \"{}\"", assetPath);
+        return nullptr;
+    }
     for (const char* ext : {"", ".ogg", ".wav", ".flac", ".mp3"}) {
         auto path = Paths::AssetsDir() / (std::string(assetPath) + ext);
         if (!Paths::Exists(path) || std::filesystem::is_directory(path)) continue;

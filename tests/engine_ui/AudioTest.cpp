@@ -1,9 +1,12 @@
 #include "engine/audio/Audio.h"
+#include "engine/core/Paths.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 namespace {
@@ -64,6 +67,19 @@ TEST_F(AudioTest, WithoutADeviceTheGameRunsSilent) {
     audio.PauseMusic();
     EXPECT_TRUE(audio.IsMusicPaused());
     audio.PlayOneShot(Tone("click", 880));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AudioClipTest, SoundsLoadOnlyFromInsideThePackagedAssets) {
+    engine::Paths::SetAssetsDir(PURRLOT_TEST_ASSETS_DIR);
+    const std::string outside =
+        (std::filesystem::path(PURRLOT_SOURCE_DIR) / "CMakeLists.txt").string();
+    for (const std::string& path :
+         {outside, std::string("../CMakeLists.txt"), std::string("no/such/sound"), std::string()})
+        EXPECT_EQ(engine::AudioClip::Load(path), nullptr) << path;
 }
 
 }  // namespace
