@@ -17,6 +17,10 @@
 #include <string>
 #include <vector>
 
+#include "game/cat/CatParts.h"
+#include "game/catalog/CatPartsItem.h"
+#include "game/catalog/DBManager.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -61,14 +65,6 @@ struct Db {
 
 const fs::path kDbPath = kAssets / "StreamingAssets" / "dressup.s3db";
 
-// The layers an item of each kind carries, in order.
-const std::map<int, std::vector<int>> kKindLayers = {
-    {2, {14, 26}},  {3, {13}},  {4, {10}},          {5, {12}},     {6, {11}},     {7, {9, 29}},
-    {8, {21, 24}},  {9, {25}},  {10, {19, 23, 30}}, {11, {4, 31}}, {12, {16}},    {13, {18}},
-    {14, {15, 32}}, {15, {8}},  {16, {5, 27}},      {17, {6, 28}}, {18, {7, 20}}, {19, {33, 35}},
-    {20, {3}},      {21, {36}}, {22, {1}},          {23, {2}},     {24, {37}},    {26, {39}},
-    {27, {40}},     {28, {41}}, {29, {42}},         {30, {43}},    {31, {44}},    {32, {45, 46}},
-    {33, {47}}};
 const std::set<int> kUnlisted = {1, 7, 16, 17, 19, 25};
 
 nlohmann::json ReadJson(const fs::path& p) {
@@ -92,20 +88,17 @@ std::vector<std::vector<std::string>> ReadCsv(const fs::path& p) {
     return rows;
 }
 
+// The picture file the game loads for a layer of an item (by its own path rule).
 std::string PicturePath(const Db& db, int sub, const std::string& number) {
     auto r =
         db.Rows("SELECT FOLDER_NAME FROM TB_CAT_PARTS_SUB_ITEM WHERE CAT_PARTS_SUB_ITEM_SEQ = " +
                 std::to_string(sub));
     if (r.empty()) return "(no layer " + std::to_string(sub) + ")";
-    char folder[80];
-    std::snprintf(folder, sizeof folder, "%02d_%s", sub, r[0][0].c_str());
-    return std::string("Dress/") + folder + "/" + folder + "_" + number + ".png";
+    return game::CatParts::PicturePath(sub, r[0][0], number) + ".png";
 }
 
 std::string IconName(int kind, const std::string& number) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "item_%02d_%s", kind, number.c_str());
-    return buf;
+    return game::ItemIconName(kind, number);
 }
 
 TEST(PackagedDatabase, TablesHaveExactlyTheColumnsInOrder) {
@@ -222,10 +215,9 @@ TEST(PackagedCatalog, EveryItemHasEveryLayerPicture) {
     std::vector<std::string> missing;
     std::map<int, int> perKind;
     auto check = [&](int kind, const std::string& number) {
-        auto it = kKindLayers.find(kind);
-        if (it == kKindLayers.end()) return;
-        for (int sub : it->second) {
-            std::string p = PicturePath(db, sub, number);
+        for (auto type : game::SubItemTypesOfKind(kind)) {
+            if (type == game::CatPartsSubItemType::OverlayText) continue;  // drawn as text
+            std::string p = PicturePath(db, static_cast<int>(type), number);
             if (!fs::exists(kAssets / p)) missing.push_back(p);
         }
     };
@@ -237,14 +229,12 @@ TEST(PackagedCatalog, EveryItemHasEveryLayerPicture) {
     auto csv = ReadCsv(kAssets / "Data" / "item.csv");
     ASSERT_GE(csv.size(), 2u);
     for (size_t i = 1; i < csv.size(); ++i) {
-        char num[8];
-        std::snprintf(num, sizeof num, "%04d", std::stoi(csv[i][2]));
-        check(std::stoi(csv[i][1]), num);
+        check(std::stoi(csv[i][1]), game::DBManager::ItemNumberText(std::stoi(csv[i][2])));
     }
     EXPECT_TRUE(missing.empty()) << missing.size() << " missing, first " << missing[0];
     int total = 0;
-    for (auto& [kind, layers] : kKindLayers) {
-        if (kUnlisted.count(kind)) continue;
+    for (int kind = 1; kind <= 33; ++kind) {
+        if (kUnlisted.count(kind) || game::SubItemTypesOfKind(kind).empty()) continue;
         EXPECT_GE(perKind[kind], 8) << "kind " << kind;
         total += perKind[kind];
     }
@@ -279,8 +269,7 @@ TEST(PackagedCatalog, EveryIconIsInItsAtlas) {
             missing.push_back(IconName(std::stoi(r[0]), r[1]));
     auto csv = ReadCsv(kAssets / "Data" / "item.csv");
     for (size_t i = 1; i < csv.size(); ++i) {
-        char num[8];
-        std::snprintf(num, sizeof num, "%04d", std::stoi(csv[i][2]));
+        const std::string num = game::DBManager::ItemNumberText(std::stoi(csv[i][2]));
         if (!inside(item, IconName(std::stoi(csv[i][1]), num)))
             missing.push_back(IconName(std::stoi(csv[i][1]), num));
     }
@@ -411,8 +400,7 @@ TEST(PackagedCatalog, DatabaseMatchesTheSources) {
         fs::path f = kSources / "catalog" / "items" / (k["name"].get<std::string>() + ".json");
         if (!fs::exists(f)) continue;
         for (auto& it : ReadJson(f)) {
-            char num[8];
-            std::snprintf(num, sizeof num, "%04d", it["n"].get<int>());
+            const std::string num = game::DBManager::ItemNumberText(it["n"].get<int>());
             (it.value("update", false) ? update : source).insert({k["seq"].get<int>(), num});
         }
     }
