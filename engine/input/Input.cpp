@@ -254,6 +254,12 @@ void Input::HandleEvent(const SDL_Event& e) {
         }
         case SDL_KEYDOWN: {
             const std::int32_t k = e.key.keysym.sym;
+            const auto key = static_cast<KeyCode>(k);
+            // As a phone's keyboard does, a field being typed in takes the back key for itself.
+            if (focus_ && (key == KeyCode::Escape || key == KeyCode::AcBack)) {
+                Deliver([&] { focus_->OnTextKey(key); });
+                break;
+            }
             if (!e.key.repeat) {
                 keysDown_.push_back(k);
                 if (!GetKey(static_cast<KeyCode>(k))) keysHeld_.push_back(k);

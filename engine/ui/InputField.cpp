@@ -236,6 +236,7 @@ void InputField::OnTextKey(KeyCode key) {
             DeactivateInputField();
             return;
         case KeyCode::Escape:
+        case KeyCode::AcBack:
             DeactivateInputField();
             return;
         default:

@@ -105,6 +105,24 @@ TEST_F(InputFieldTest, EndOfEditFiresOnReturnOnATapElsewhereAndFromCode) {
     EXPECT_FALSE(field->isFocused());
 }
 
+TEST_F(InputFieldTest, TheBackKeyWhileTypingOnlyEndsTheEdit) {
+    // As a phone's keyboard takes the back key: the screen behind does not see it.
+    for (auto key : {engine::KeyCode::Escape, engine::KeyCode::AcBack}) {
+        field->ActivateInputField();
+        eng->input().InjectKey(key, true);
+        Step();
+        EXPECT_FALSE(field->isFocused());
+        EXPECT_FALSE(eng->input().BackPressed());
+        eng->input().InjectKey(key, false);
+        eng->input().InjectKey(key, true);  // with nothing focused it is the back key again
+        Step();
+        EXPECT_TRUE(eng->input().BackPressed());
+        eng->input().InjectKey(key, false);
+        Step();
+    }
+    EXPECT_EQ(ends.size(), 2u);
+}
+
 TEST_F(InputFieldTest, TapPlacesTheCaretAndDoubleTapSelects) {
     field->SetText("abcdef");
     Tap("Canvas/Name");
