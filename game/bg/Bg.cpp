@@ -10,7 +10,7 @@
 #include "game/catalog/CatInfo.h"
 #include "game/catalog/DBManager.h"
 #include "game/dressup/DBManagerComponent.h"
-#include "game/ui/UIInfo.h"
+#include "game/ui/UIResize.h"
 
 namespace game {
 
@@ -47,8 +47,7 @@ void Bg::InitVariables() {
 }
 
 float Bg::WideScreenScale() {
-    if (UIInfo::canvasHeight == 0 || UIInfo::resolutionY == 0 || UIInfo::resolutionX == 0) return 1;
-    return UIInfo::canvasWidth / (UIInfo::resolutionX * UIInfo::canvasHeight / UIInfo::resolutionY);
+    return UIResize::AspectRatioToReference();
 }
 
 void Bg::InitUISize() {
