@@ -131,11 +131,7 @@ std::vector<GameObject*> GameObject::children() const {
 }
 
 int GameObject::siblingIndex() const {
-    if (!parent_) {
-        const auto roots = world_.roots();
-        return static_cast<int>(std::find(roots.begin(), roots.end(), this) - roots.begin());
-    }
-    const auto& v = parent_->children_;
+    const auto& v = parent_ ? parent_->children_ : world_.roots_;
     for (std::size_t i = 0; i < v.size(); ++i)
         if (v[i].get() == this) return static_cast<int>(i);
     return -1;
