@@ -114,9 +114,9 @@ void Bg::AddCatParts(const CatPartsItemPtr& item) {
         return;
     }
     GroupTable& table = t->second;
-    if (!kind->isMultiple) TakeOff(table);
 
     std::vector<engine::GameObject*> placed;
+    std::vector<const CatParts*> rows;
     for (const CatPartsSubItemType s : item->listCatPartsSubItemType) {
         engine::GameObject* part = CreatePart();
         if (!part) continue;
@@ -127,9 +127,28 @@ void Bg::AddCatParts(const CatPartsItemPtr& item) {
         if (!r || !c) continue;
         c->UpdateCatParts(*r, resizeRatioX, resizeRatioY);
         NamePart(*part, *c);
-        dbManager->AddCatParts(*c);
+        rows.push_back(c);
     }
-    table[CatInfo::BG_WEAR_CAT_PARTS_SEQ] = std::move(placed);
+
+    // The old background's rows go and the new one's come in one commit: a run killed between
+    // the two must not leave the cat without a background.
+    std::vector<int> oldGroups;
+    if (!kind->isMultiple)
+        for (const auto& [group, list] : table)
+            if (!list.empty()) oldGroups.push_back(group);
+    try {
+        dbManager->ReplaceCatPartsGroups(CatInfo::MAIN_CAT_SLOT_SEQ, oldGroups, rows);
+    } catch (...) {
+        for (auto* part : placed) engine::GameObject::Destroy(part);
+        throw;
+    }
+    if (!kind->isMultiple) {
+        for (auto& [group, list] : table)
+            for (auto* part : list) engine::GameObject::Destroy(part);
+        table.clear();
+    }
+    auto& shown = table[CatInfo::BG_WEAR_CAT_PARTS_SEQ];
+    shown.insert(shown.end(), placed.begin(), placed.end());
 }
 
 void Bg::TrashSelectedCatPartsKind(int kindSeq) {

@@ -72,6 +72,9 @@ class DBManager : public engine::Component {
     void DeleteCatParts(const CatParts& catParts);
     void DeleteCatParts(int catSlotSeq, const std::vector<int>& listCatPartsGroup);
     void DeleteCatPartsWithCatSlotSeq(int catSlotSeq);
+    // Deletes the slot's groups `listOldGroup` and adds `listCatParts` in one transaction.
+    void ReplaceCatPartsGroups(int catSlotSeq, const std::vector<int>& listOldGroup,
+                               const std::vector<const CatParts*>& listCatParts);
     void DeleteAllCatPartsOnCatSlot();
     void SaveCatPartsWithList(const std::vector<CatPartsSubItemPtr>& listCatPartsSubItem,
                               int catSlotSeq);

@@ -195,6 +195,21 @@ void DBManager::DeleteCatParts(int catSlotSeq, const std::vector<int>& listCatPa
         catSlotSeq, fmt::join(listCatPartsGroup, ",")));
 }
 
+void DBManager::ReplaceCatPartsGroups(int catSlotSeq, const std::vector<int>& listOldGroup,
+                                      const std::vector<const CatParts*>& listCatParts) {
+    Batch b;
+    if (!listOldGroup.empty())
+        b.Raw(fmt::format(
+            "DELETE FROM TB_WEAR_CAT_PARTS WHERE CAT_SLOT_SEQ = {} AND CAT_PARTS_GROUP IN ({})",
+            catSlotSeq, fmt::join(listOldGroup, ",")));
+    for (const auto* p : listCatParts) {
+        if (p == nullptr) throw sql::SqlError("no placed record to add");
+        b.Add(RowOf(*p, p->catSlotSeq, false));
+    }
+    auto c = Open();
+    b.Run(c);
+}
+
 void DBManager::DeleteCatPartsWithCatSlotSeq(int catSlotSeq) {
     auto c = Open();
     c.Exec(fmt::format("DELETE FROM TB_WEAR_CAT_PARTS WHERE CAT_SLOT_SEQ = {}", catSlotSeq));

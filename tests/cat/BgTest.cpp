@@ -68,5 +68,28 @@ TEST_F(ScreenTest, SecondBackgroundReplacesTheFirstUnderGroupMinusOne) {
     EXPECT_TRUE(CatParts().size() == 1u);
 }
 
+TEST_F(ScreenTest, ABackgroundThatCannotBeStoredLeavesTheOldOneOnScreenAndInTheStore) {
+    Wear({{1, 2, kCat1, 14, 0, -6}, {7, 24, kBg1, 37, 0, -9.6f}});
+    Open();
+    auto* db = game::DBManagerComponent::Find(world().Find("MainCanvas"));
+    auto kind = std::make_shared<game::CatPartsKind>(24, "kind_24");
+    game::CatPartsItemPtr second;
+    for (const auto& item : db->GetListCatPartsItem(kind))
+        if (item->seq == kBg2) second = item;
+    ASSERT_NE(second, nullptr);
+    // The insert fails after the delete has run: the whole change must roll back.
+    ExecOn(WorkingCopy(),
+           "CREATE TRIGGER full_disk BEFORE INSERT ON TB_WEAR_CAT_PARTS "
+           "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END;");
+
+    EXPECT_ANY_THROW(bg().AddCatParts(second));
+    Step(2);
+
+    EXPECT_THAT(MainRows(), ElementsAre("1|2|1|14", "7|24|40|37"));
+    const auto parts = BgParts();
+    ASSERT_EQ(parts.size(), 1u);
+    EXPECT_EQ(parts[0]->name(), "Part:24:0001:7");
+}
+
 }  // namespace
 }  // namespace cat_test
