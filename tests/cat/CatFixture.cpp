@@ -72,12 +72,6 @@ INSERT INTO TB_CAT_PARTS_ITEM VALUES (50, 25, '0001', 0, 0, 0, 0, NULL, NULL, NU
 
 }  // namespace
 
-int LogCapture::Count(const std::string& part) const {
-    return static_cast<int>(std::count_if(errors.begin(), errors.end(), [&](const std::string& e) {
-        return e.find(part) != std::string::npos;
-    }));
-}
-
 void ExecOn(const fs::path& file, const std::string& sql) {
     auto c = game::sql::Connection::Open(file, true);
     c.Exec(sql);

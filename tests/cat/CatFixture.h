@@ -13,6 +13,7 @@
 #include "engine/render/RecordingRenderBackend.h"
 #include "game/bg/Bg.h"
 #include "game/cat/Cat.h"
+#include "support/LogCapture.h"
 
 namespace cat_test {
 
@@ -38,20 +39,7 @@ struct Row {
     std::string text = {};
 };
 
-class LogCapture {
-  public:
-    LogCapture() { engine::log::SetSink(&LogCapture::Sink, this); }
-    ~LogCapture() { engine::log::SetSink(nullptr, nullptr); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-    std::vector<std::string> errors;
-    int Count(const std::string& part) const;
-
-  private:
-    static void Sink(bool isError, std::string_view line, void* user) {
-        if (isError) static_cast<LogCapture*>(user)->errors.emplace_back(line);
-    }
-};
+using testsupport::LogCapture;
 
 class ScreenTest : public ::testing::Test {
   protected:

@@ -9,6 +9,7 @@
 #include "engine/core/Preferences.h"
 #include "game/catalog/CatInfo.h"
 #include "platform/PackagedFileRequest.h"
+#include "support/LogCapture.h"
 
 namespace catalog_test {
 namespace {
@@ -16,31 +17,15 @@ namespace {
 using game::CatInfo;
 namespace fs = std::filesystem;
 
-struct LogCapture {
-    std::vector<std::string> lines;
-    LogCapture() {
-        engine::log::SetSink(
-            [](bool, std::string_view line, void* self) {
-                static_cast<LogCapture*>(self)->lines.emplace_back(line);
-            },
-            this);
-    }
-    ~LogCapture() { engine::log::SetSink(nullptr, nullptr); }
-    bool Has(std::string_view text) const {
-        for (const auto& l : lines) {
-            if (l.find(text) != std::string::npos) return true;
-        }
-        return false;
-    }
-};
+using testsupport::LogCapture;
 
 class StartupTest : public StoreTest {};
 
 TEST_F(StartupTest, FirstStartCopiesAndSeedsTheMainCatThenSecondStartKeepsIt) {
     LogCapture log;
     ASSERT_TRUE(InitStore());
-    EXPECT_TRUE(log.Has("DBManager Init"));
-    EXPECT_TRUE(log.Has("DBManager status : 0"));
+    EXPECT_TRUE(log.Contains("DBManager Init"));
+    EXPECT_TRUE(log.Contains("DBManager status : 0"));
     EXPECT_EQ(engine::Preferences::Instance().GetInt("DB_VERSION", -5), 1);
     EXPECT_EQ(db_.GetConnectionString(), "URI=file:" + (dataDir_ / "dressup.s3db").string());
 
@@ -60,7 +45,7 @@ TEST_F(StartupTest, FirstStartCopiesAndSeedsTheMainCatThenSecondStartKeepsIt) {
 
     LogCapture second;
     ASSERT_TRUE(InitStore());
-    EXPECT_TRUE(second.Has("DBManager status : 1"));
+    EXPECT_TRUE(second.Contains("DBManager status : 1"));
     EXPECT_EQ(engine::Preferences::Instance().GetInt("DB_VERSION", -5), 1);
     EXPECT_EQ(SlotRows(WorkingCopy(), CatInfo::MAIN_CAT_SLOT_SEQ), played);
     EXPECT_EQ(SlotRows(WorkingCopy(), CatInfo::INIT_CAT_SLOT_SEQ), init);  // rebuilt
@@ -102,7 +87,7 @@ TEST_F(StartupTest, BrokenFilesAnswerFalseAndAreNeverOverwritten) {
         if (c.breakPackaged) fs::remove(packaged_);
         LogCapture log;
         EXPECT_FALSE(InitStore());
-        EXPECT_TRUE(log.Has("DBManager status : 999"));
+        EXPECT_TRUE(log.Contains("DBManager status : 999"));
         if (c.workingBytes != "<none>") {
             std::ifstream in(WorkingCopy(), std::ios::binary);
             std::string now((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -165,8 +150,8 @@ TEST_F(StartupTest, AndroidCopiesThroughTheRequestOnALaterFrame) {
         request->Complete(c.result);
         EXPECT_EQ(answers, 1);
         EXPECT_EQ(answer, c.expected);
-        EXPECT_TRUE(log.Has("CopyFile Start"));
-        EXPECT_TRUE(log.Has(c.logLine));
+        EXPECT_TRUE(log.Contains("CopyFile Start"));
+        EXPECT_TRUE(log.Contains(c.logLine));
         EXPECT_EQ(fs::exists(WorkingCopy()), c.expected);
     }
     EXPECT_EQ(SlotRows(WorkingCopy(), CatInfo::MAIN_CAT_SLOT_SEQ).size(), 3u);

@@ -14,28 +14,11 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "support/LogCapture.h"
 
 namespace testkit {
 
-// Collects log lines while alive.
-class LogCapture {
-  public:
-    LogCapture() { engine::log::SetSink(&LogCapture::Sink, this); }
-    ~LogCapture() { engine::log::SetSink(nullptr, nullptr); }
-    std::vector<std::string> errors, infos;
-    bool Contains(std::string_view part) const {
-        for (const auto* v : {&errors, &infos})
-            for (const auto& l : *v)
-                if (l.find(part) != std::string::npos) return true;
-        return false;
-    }
-
-  private:
-    static void Sink(bool isError, std::string_view line, void* user) {
-        auto* self = static_cast<LogCapture*>(user);
-        (isError ? self->errors : self->infos).emplace_back(line);
-    }
-};
+using testsupport::LogCapture;
 
 class EngineTest : public ::testing::Test {
   protected:

@@ -5,25 +5,9 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "support/LogCapture.h"
 
 namespace testsupport {
-
-// Captures log lines while alive.
-class LogCapture {
-  public:
-    LogCapture() { engine::log::SetSink(&LogCapture::Sink, this); }
-    ~LogCapture() { engine::log::SetSink(nullptr, nullptr); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    std::vector<std::string> errors, infos;
-
-  private:
-    static void Sink(bool isError, std::string_view line, void* user) {
-        auto* self = static_cast<LogCapture*>(user);
-        (isError ? self->errors : self->infos).emplace_back(line);
-    }
-};
 
 // A fresh folder removed at the end of the test.
 class TempDir {

@@ -1,4 +1,5 @@
 #include "engine/localization/Localization.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -25,17 +26,7 @@ constexpr const char* kTable = R"({
   }
 })";
 
-struct LogCapture {
-    std::vector<std::string> errors;
-    LogCapture() {
-        engine::log::SetSink(
-            [](bool isError, std::string_view line, void* user) {
-                if (isError) static_cast<LogCapture*>(user)->errors.emplace_back(line);
-            },
-            this);
-    }
-    ~LogCapture() { engine::log::SetSink(nullptr, nullptr); }
-};
+using testsupport::LogCapture;
 
 class LocalizationTest : public ::testing::Test {
   protected:
