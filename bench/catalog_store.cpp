@@ -59,15 +59,7 @@ CatParts Part(int group, int slot, int kind, int item, int sub) {
     return p;
 }
 
-class Tree : public game::CatPartsSource {
-  public:
-    std::vector<CatParts> parts;
-    std::vector<const CatParts*> CollectCatParts() const override {
-        std::vector<const CatParts*> out;
-        for (const auto& p : parts) out.push_back(&p);
-        return out;
-    }
-};
+using Tree = catalog_test::PartsTree;
 
 // A fully dressed cat: one item on every kind that has a layer, 40 layers.
 Tree DressedCat(int slot) {

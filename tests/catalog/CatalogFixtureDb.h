@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "game/cat/CatParts.h"
+#include "game/catalog/CatPartsSource.h"
 #include "game/catalog/Sqlite.h"
 
 namespace catalog_test {
@@ -150,5 +152,16 @@ INSERT INTO TB_PRODUCT VALUES (3, 'Bundle Three', '0013', 'pop_three', 0, 2, 'Te
     std::filesystem::remove(file);
     ExecOn(file, sql);
 }
+
+// A cat's display tree reduced to the placed records it owns, in order.
+class PartsTree : public game::CatPartsSource {
+  public:
+    std::vector<game::CatParts> parts;
+    std::vector<const game::CatParts*> CollectCatParts() const override {
+        std::vector<const game::CatParts*> out;
+        for (const auto& p : parts) out.push_back(&p);
+        return out;
+    }
+};
 
 }  // namespace catalog_test

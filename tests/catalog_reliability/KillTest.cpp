@@ -37,15 +37,7 @@ CatParts Part(int group, int kind, int item, int sub, std::string text) {
     return p;
 }
 
-class Tree : public game::CatPartsSource {
-  public:
-    std::vector<CatParts> parts;
-    std::vector<const CatParts*> CollectCatParts() const override {
-        std::vector<const CatParts*> out;
-        for (const auto& p : parts) out.push_back(&p);
-        return out;
-    }
-};
+using Tree = catalog_test::PartsTree;
 
 // The child: saves, loads and picks until it is killed, reporting each finished slot save.
 [[noreturn]] void RunChild(int cycle, int reportFd) {
