@@ -27,6 +27,11 @@ purrlot_ensure_deps() {
     fi
 }
 
+# PURRLOT_JOBS caps the build and test parallelism (several builds sharing one machine).
 purrlot_jobs() {
-    nproc 2>/dev/null || echo 2
+    if [ -n "${PURRLOT_JOBS:-}" ]; then
+        echo "$PURRLOT_JOBS"
+    else
+        nproc 2>/dev/null || echo 2
+    fi
 }
