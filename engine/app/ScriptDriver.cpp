@@ -120,7 +120,15 @@ void ScriptDriver::DragFromTo(Vec2 from, Vec2 to, int steps) {
 
 bool ScriptDriver::Screenshot(const std::filesystem::path& file, std::string* error) {
     std::filesystem::path p = file;
-    if (p.is_relative() && !screenshotDir_.empty()) p = screenshotDir_ / p;
+    if (!screenshotDir_.empty()) {
+        // A script names pictures inside the folder it was given, never a path elsewhere.
+        if (!p.is_relative() || p.has_root_name())
+            return Fail(error, "a screenshot path must be relative to the screenshot folder");
+        for (const auto& part : p)
+            if (part == "..")
+                return Fail(error, "a screenshot path cannot leave the screenshot folder");
+        p = screenshotDir_ / p;
+    }
     if (p.has_parent_path()) {
         std::string why;
         if (!Paths::CreateDirectory(p.parent_path(), &why)) return Fail(error, why);
@@ -211,6 +219,12 @@ ScriptDriver::Result ScriptDriver::RunScript(std::string_view text) {
         text = nl == std::string_view::npos ? std::string_view{} : text.substr(nl + 1);
         ++lineNo;
         std::string why;
+        if (line.find('\0') != std::string_view::npos) {
+            r.ok = false;
+            r.line = lineNo;
+            r.message = fmt::format("line {}: the line holds a NUL byte", lineNo);
+            return r;
+        }
         if (!RunLine(line, &why)) {
             r.ok = false;
             r.line = lineNo;

@@ -73,7 +73,17 @@ void RegisterFlags(engine::CommandLine& cli, Options& o) {
             "run without a window (SDL dummy video, software renderer, virtual clock)",
             [&o](std::string_view, std::string*) { return o.headless = true; });
     cli.Add("--data-dir", "DIR", "per-user data folder (default $XDG_DATA_HOME/purrlot)",
-            [](std::string_view v, std::string*) {
+            [](std::string_view v, std::string* err) {
+                std::error_code ec;
+                if (v.empty()) {
+                    *err = "needs a folder";
+                    return false;
+                }
+                if (std::filesystem::exists(std::string(v), ec) &&
+                    !std::filesystem::is_directory(std::string(v), ec)) {
+                    *err = "not a folder";
+                    return false;
+                }
                 engine::Paths::SetPersistentDataDir(std::string(v));
                 return true;
             });
