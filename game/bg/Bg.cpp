@@ -10,6 +10,7 @@
 #include "game/catalog/CatInfo.h"
 #include "game/catalog/DBManager.h"
 #include "game/dressup/DBManagerComponent.h"
+#include "game/shell/StoreWriteGuard.h"
 #include "game/ui/UIResize.h"
 
 namespace game {
@@ -92,15 +93,18 @@ void Bg::LoadCat() {
 }
 
 void Bg::TakeOff(GroupTable& table) {
-    for (auto& [group, list] : table) {
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            if (i + 1 == list.size() && dbManager)
-                if (const CatParts* c = CatPartsOf(list[i])) dbManager->DeleteCatParts(*c);
-            engine::GameObject::Destroy(list[i]);
+    for (auto it = table.begin(); it != table.end();) {
+        auto& list = it->second;
+        // The group's rows go first; a group the store keeps stays on screen too.
+        const CatParts* c = list.empty() || !dbManager ? nullptr : CatPartsOf(list.back());
+        if (c && !StoreWriteGuard::Run("taking off the background",
+                                       [&] { dbManager->DeleteCatParts(*c); })) {
+            ++it;
+            continue;
         }
-        list.clear();
+        for (auto* part : list) engine::GameObject::Destroy(part);
+        it = table.erase(it);
     }
-    table.clear();
 }
 
 void Bg::AddCatParts(const CatPartsItemPtr& item) {
@@ -136,12 +140,14 @@ void Bg::AddCatParts(const CatPartsItemPtr& item) {
     if (!kind->isMultiple)
         for (const auto& [group, list] : table)
             if (!list.empty()) oldGroups.push_back(group);
-    try {
-        dbManager->ReplaceCatPartsGroups(CatInfo::MAIN_CAT_SLOT_SEQ, oldGroups, rows);
-    } catch (...) {
-        for (auto* part : placed) engine::GameObject::Destroy(part);
-        throw;
-    }
+    // Storage that refuses the commit leaves the old background on screen and in the store.
+    const bool stored = StoreWriteGuard::Run(
+        "the background",
+        [&] { dbManager->ReplaceCatPartsGroups(CatInfo::MAIN_CAT_SLOT_SEQ, oldGroups, rows); },
+        [&] {
+            for (auto* part : placed) engine::GameObject::Destroy(part);
+        });
+    if (!stored) return;
     if (!kind->isMultiple) {
         for (auto& [group, list] : table)
             for (auto* part : list) engine::GameObject::Destroy(part);
