@@ -18,8 +18,10 @@
 #include "engine/core/Paths.h"
 #include "engine/core/Random.h"
 #include "engine/core/Version.h"
+#include "engine/render/RecordingRenderBackend.h"
 #include "game/app/DemoScene.h"
 #include "game/app/GameTour.h"
+#include "game/app/Monkey.h"
 #include "game/app/UiDemoScene.h"
 #include "game/catalog/UpdateCatalogCommand.h"
 #include "game/dressup/DressUpScreen.h"
@@ -35,6 +37,8 @@ struct Options {
     std::string screenshotDir;
     std::string scene;
     long maxFrames = 0;
+    long monkeyEvents = 0;
+    std::uint32_t seed = 1;
 };
 
 bool ParseLong(std::string_view v, long& out) {
@@ -123,14 +127,26 @@ void RegisterFlags(engine::CommandLine& cli, Options& o) {
         return false;
     });
     cli.Add("--seed", "N", "seed the random source (repeatable runs)",
-            [](std::string_view v, std::string* e) {
+            [&o](std::string_view v, std::string* e) {
                 long s = 0;
                 if (!ParseLong(v, s)) {
                     *e = "expected a number";
                     return false;
                 }
-                engine::Random::Seed(static_cast<std::uint32_t>(s));
+                o.seed = static_cast<std::uint32_t>(s);
+                engine::Random::Seed(o.seed);
                 return true;
+            });
+    cli.Add("--monkey", "N",
+            "play N random player events headless from the intro screen, checking after each that "
+            "the stored main cat is the one on screen (with --seed; exits 3 on a mismatch)",
+            [&o](std::string_view v, std::string* e) {
+                if (ParseLong(v, o.monkeyEvents) && o.monkeyEvents > 0) {
+                    o.headless = true;
+                    return true;
+                }
+                *e = "expected a positive number of events";
+                return false;
             });
 }
 
@@ -155,7 +171,7 @@ int main(int argc, char** argv) {
 
     // The built-in demo meets the game as a new player does, so it must not see (or touch) the
     // player's own saves: it gets a data folder of its own, removed when it ends.
-    const bool builtInDemo = o.headless && o.script.empty();
+    const bool builtInDemo = o.headless && o.script.empty();  // the monkey too
     std::filesystem::path demoData;
     if (builtInDemo && !cli.Has("--data-dir")) {
         std::error_code ec;
@@ -184,6 +200,10 @@ int main(int argc, char** argv) {
         config.width = o.width, config.height = o.height;
     else
         DefaultWindowSize(o.headless, config.width, config.height);
+    // The monkey looks at the store and the scene, not at pixels: its frames are recorded, not
+    // drawn, so long runs stay quick.
+    if (o.monkeyEvents > 0)
+        config.backend = std::make_unique<engine::RecordingRenderBackend>(config.width, config.height);
     engine::Engine eng(std::move(config));
     if (!eng.ok()) {
         std::fputs("purrlot: cannot open the display (try --headless)\n", stderr);
@@ -199,6 +219,10 @@ int main(int argc, char** argv) {
     eng.world().LoadScene(o.scene.empty() ? std::string(game::ShellScenes::FIRST_SCENE) : o.scene);
     eng.world().ApplyPendingScene();
 
+    if (o.monkeyEvents > 0) {
+        const auto r = game::Monkey::Run(eng, o.monkeyEvents, o.seed, std::cerr);
+        return r.ok ? 0 : 3;
+    }
     if (!o.script.empty() || o.headless) {
         std::filesystem::path shots = o.screenshotDir;
         if (shots.empty() && o.script.empty()) shots = "purrlot-screenshots";

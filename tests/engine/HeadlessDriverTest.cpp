@@ -238,6 +238,14 @@ TEST_F(ProgramTest, ScriptFailureExitsNonZeroWithTheLine) {
     EXPECT_EQ(ok.code, 0) << ok.out;
 }
 
+TEST_F(ProgramTest, TheMonkeyPlaysHeadlessAndReportsItsSeed) {
+    const ProgramRun r = Program("--monkey 100 --seed 42");
+    EXPECT_EQ(r.code, 0) << r.out;
+    EXPECT_NE(r.out.find("monkey: seed 42: 100 events"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("no mismatch or crash"), std::string::npos) << r.out;
+    EXPECT_EQ(Program("--monkey 0").code, 2);
+}
+
 TEST_F(ProgramTest, CommandLineHelpVersionAndBadFlags) {
     struct Case {
         const char* args;
