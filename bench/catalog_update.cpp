@@ -22,7 +22,8 @@ namespace fs = std::filesystem;
 
 void Update(benchmark::State& state) {
     const auto rows = static_cast<int>(state.range(0));
-    const fs::path root = fs::temp_directory_path() / fmt::format("purrlot-bench-update-{}", getpid());
+    const fs::path root =
+        fs::temp_directory_path() / fmt::format("purrlot-bench-update-{}", getpid());
     fs::remove_all(root);
     fs::create_directories(root / "assets" / "Data");
     fs::create_directories(root / "data");
@@ -55,7 +56,12 @@ void Update(benchmark::State& state) {
     env = {};
     fs::remove_all(root);
 }
-BENCHMARK(Update)->Arg(10000)->Arg(40000)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(Update)
+    ->Arg(10000)
+    ->Arg(40000)
+    ->Arg(200000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace
 

@@ -151,18 +151,25 @@ bool ScriptDriver::RunLine(std::string_view line, std::string* error) {
         if (!ParseDouble(rest, s) || s < 0) return Fail(error, "wait needs seconds (wait 0.5)");
         if (s > kMaxWaitSeconds)
             return Fail(error, fmt::format("wait at most {} seconds", kMaxWaitSeconds));
-        StepSeconds(s);
+        if (!checkOnly_) StepSeconds(s);
     } else if (cmd == "frames") {
         long n = 0;
         if (!ParseInt(rest, n) || n < 0) return Fail(error, "frames needs a count (frames 10)");
         if (n > kMaxFrames) return Fail(error, fmt::format("frames at most {}", kMaxFrames));
-        StepFrames(static_cast<int>(n));
+        if (!checkOnly_) StepFrames(static_cast<int>(n));
     } else if (cmd == "tap") {
         if (rest.empty()) return Fail(error, "tap needs an object path");
-        return Tap(rest, error);
+        return checkOnly_ || Tap(rest, error);
     } else if (cmd == "drag") {
         const std::string path(NextWord(rest));
         const std::string_view a = NextWord(rest);
+        if (checkOnly_) {
+            double dx = 0, dy = 0;
+            if (path.empty() || (a == "to" ? Trim(rest).empty()
+                                           : !ParseDouble(a, dx) || !ParseDouble(Trim(rest), dy)))
+                return Fail(error, "drag needs PATH DX DY or PATH to PATH");
+            return true;
+        }
         const auto from = CentreOf(path, error);
         if (!from) return false;
         if (a == "to") {
@@ -176,6 +183,9 @@ bool ScriptDriver::RunLine(std::string_view line, std::string* error) {
             DragFromTo(*from, *from + Vec2{static_cast<float>(dx), static_cast<float>(dy)},
                        dragSteps);
         }
+    } else if (checkOnly_ && (cmd == "back" || cmd == "type" || cmd == "quit" || cmd == "expect" ||
+                              cmd == "expect-not")) {
+        return true;
     } else if (cmd == "back") {
         in.InjectKey(KeyCode::Escape, true);
         engine_.Step();
@@ -187,6 +197,7 @@ bool ScriptDriver::RunLine(std::string_view line, std::string* error) {
     } else if (cmd == "key") {
         const KeyCode k = KeyFromName(rest);
         if (k == KeyCode::None) return Fail(error, fmt::format("unknown key {}", rest));
+        if (checkOnly_) return true;
         in.InjectKey(k, true);
         engine_.Step();
         in.InjectKey(k, false);
@@ -194,6 +205,7 @@ bool ScriptDriver::RunLine(std::string_view line, std::string* error) {
     } else if (cmd == "screenshot") {
         if (rest.empty() || !std::string_view(rest).ends_with(".png"))
             return Fail(error, "screenshot needs a FILE.png");
+        if (checkOnly_) return true;
         return Screenshot(std::filesystem::path(std::string(rest)), error);
     } else if (cmd == "expect") {
         if (!engine_.world().Find(rest))
@@ -231,11 +243,18 @@ ScriptDriver::Result ScriptDriver::RunScript(std::string_view text) {
             r.message = fmt::format("line {}: {}: {}", lineNo, Trim(line), why);
             return r;
         }
-        if (quit_ || engine_.quitRequested()) {
+        if (!checkOnly_ && (quit_ || engine_.quitRequested())) {
             r.quit = true;
             break;
         }
     }
+    return r;
+}
+
+ScriptDriver::Result ScriptDriver::Check(std::string_view text) {
+    checkOnly_ = true;
+    Result r = RunScript(text);
+    checkOnly_ = false;
     return r;
 }
 

@@ -118,8 +118,8 @@ json SalvageEntries(const std::string& text, int* dropped) {
         pos = nl + 1;
         while (!line.empty() && std::isspace(static_cast<unsigned char>(line.front())))
             line.remove_prefix(1);
-        while (!line.empty() && (std::isspace(static_cast<unsigned char>(line.back())) ||
-                                 line.back() == ','))
+        while (!line.empty() &&
+               (std::isspace(static_cast<unsigned char>(line.back())) || line.back() == ','))
             line.remove_suffix(1);
         if (line.empty() || line == "{") continue;
         if (line.front() == '}') {

@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <csignal>
 #include <cstring>
 #include <random>
-#include <unistd.h>
 
 #include "engine/app/Engine.h"
 #include "engine/app/ScriptDriver.h"
@@ -52,8 +52,9 @@ std::uint32_t g_seed = 0;
 
 void OnFatalSignal(int sig) {
     char buf[128];
-    const int n = std::snprintf(buf, sizeof buf, "monkey: crashed (signal %d) at event %ld, seed %u\n",
-                                sig, static_cast<long>(g_event), g_seed);
+    const int n =
+        std::snprintf(buf, sizeof buf, "monkey: crashed (signal %d) at event %ld, seed %u\n", sig,
+                      static_cast<long>(g_event), g_seed);
     if (n > 0) (void)!::write(2, buf, static_cast<std::size_t>(n));
     std::signal(sig, SIG_DFL);
     std::raise(sig);
@@ -95,8 +96,8 @@ std::optional<std::string> Monkey::CheckMainCat(engine::Engine& engine,
     Bg* bg = FirstOf<Bg>(world);
     if (!cat || !bg || world.activeScene() != "MainScene") return std::nullopt;
     std::vector<std::string> screen, stored;
-    for (const CatPartsSource* source : {static_cast<const CatPartsSource*>(cat),
-                                         static_cast<const CatPartsSource*>(bg)}) {
+    for (const CatPartsSource* source :
+         {static_cast<const CatPartsSource*>(cat), static_cast<const CatPartsSource*>(bg)}) {
         for (const CatParts* p : source->CollectCatParts()) {
             if (!p) continue;
             float x = p->positionX, y = p->positionY;
@@ -110,7 +111,8 @@ std::optional<std::string> Monkey::CheckMainCat(engine::Engine& engine,
     DBManager db;
     for (bool isBg : {false, true})
         for (const auto& r : db.GetListMainWearCatParts(isBg))
-            if (r) stored.push_back(Key(r->catPartsGroup, r->seq, r->initPositionX, r->initPositionY));
+            if (r)
+                stored.push_back(Key(r->catPartsGroup, r->seq, r->initPositionX, r->initPositionY));
     std::sort(screen.begin(), screen.end());
     std::sort(stored.begin(), stored.end());
     if (storedRows) *storedRows = stored;
@@ -120,10 +122,10 @@ std::optional<std::string> Monkey::CheckMainCat(engine::Engine& engine,
                         std::back_inserter(onlyScreen));
     std::set_difference(stored.begin(), stored.end(), screen.begin(), screen.end(),
                         std::back_inserter(onlyStore));
-    return fmt::format("{} part(s) on screen, {} row(s) stored; on screen only: {}; stored only: {}",
-                       screen.size(), stored.size(),
-                       onlyScreen.empty() ? "-" : onlyScreen.front(),
-                       onlyStore.empty() ? "-" : onlyStore.front());
+    return fmt::format(
+        "{} part(s) on screen, {} row(s) stored; on screen only: {}; stored only: {}",
+        screen.size(), stored.size(), onlyScreen.empty() ? "-" : onlyScreen.front(),
+        onlyStore.empty() ? "-" : onlyStore.front());
 }
 
 Monkey::Result Monkey::Run(engine::Engine& engine, long events, std::uint32_t seed,
@@ -132,8 +134,12 @@ Monkey::Result Monkey::Run(engine::Engine& engine, long events, std::uint32_t se
     g_seed = seed;
     engine::Random::Seed(seed);
     std::mt19937 rng(seed);
-    auto pick = [&rng](int n) { return std::uniform_int_distribution<int>(0, std::max(0, n - 1))(rng); };
-    auto chance = [&rng](double p) { return std::uniform_real_distribution<double>(0, 1)(rng) < p; };
+    auto pick = [&rng](int n) {
+        return std::uniform_int_distribution<int>(0, std::max(0, n - 1))(rng);
+    };
+    auto chance = [&rng](double p) {
+        return std::uniform_real_distribution<double>(0, 1)(rng) < p;
+    };
 
     auto quit = std::make_unique<StayingQuit>();
     StayingQuit* quitSeen = quit.get();
@@ -151,7 +157,8 @@ Monkey::Result Monkey::Run(engine::Engine& engine, long events, std::uint32_t se
         return engine::Vec2{std::uniform_real_distribution<float>(0, w - 1)(rng),
                             std::uniform_real_distribution<float>(0, h - 1)(rng)};
     };
-    const char* texts[] = {"Hi!", "It's me", "ねこ", "\xF0\x9F\x90\xB1", "a'b\"c", "   ", "Meow meow meow"};
+    const char* texts[] = {"Hi!",    "It's me", "ねこ",          "\xF0\x9F\x90\xB1",
+                           "a'b\"c", "   ",     "Meow meow meow"};
 
     std::vector<std::string> lastStored;
     // The start-up first, as a player meets it.
@@ -175,7 +182,8 @@ Monkey::Result Monkey::Run(engine::Engine& engine, long events, std::uint32_t se
                     if (b->gameObject().activeInHierarchy() && OnScreen(engine, b->gameObject(), c))
                         targets.push_back(c);
                 }
-                const engine::Vec2 p = targets.empty() ? anywhere() : targets[pick(static_cast<int>(targets.size()))];
+                const engine::Vec2 p =
+                    targets.empty() ? anywhere() : targets[pick(static_cast<int>(targets.size()))];
                 what = fmt::format("tap a control at ({:.0f}, {:.0f})", p.x, p.y);
                 driver.TapAt(p);
             } else if (kind < 45) {
@@ -192,19 +200,22 @@ Monkey::Result Monkey::Run(engine::Engine& engine, long events, std::uint32_t se
                     OnScreen(engine, *parts[pick(static_cast<int>(parts.size()))], from)) {
                     engine::Vec2 to = anywhere();
                     engine::Vec2 trash;
-                    if (engine::GameObject* t = world.Find("Trash"); t && chance(0.3) && OnScreen(engine, *t, trash))
+                    if (engine::GameObject* t = world.Find("Trash");
+                        t && chance(0.3) && OnScreen(engine, *t, trash))
                         to = trash;
-                    what = fmt::format("drag a part from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", from.x,
-                                       from.y, to.x, to.y);
+                    what = fmt::format("drag a part from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})",
+                                       from.x, from.y, to.x, to.y);
                     driver.DragFromTo(from, to, 1 + pick(12));
                 } else {
                     const engine::Vec2 a = anywhere(), b = anywhere();
-                    what = fmt::format("drag from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", a.x, a.y, b.x, b.y);
+                    what = fmt::format("drag from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", a.x, a.y,
+                                       b.x, b.y);
                     driver.DragFromTo(a, b, 1 + pick(12));
                 }
             } else if (kind < 72) {
                 const engine::Vec2 a = anywhere(), b = anywhere();
-                what = fmt::format("drag from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", a.x, a.y, b.x, b.y);
+                what = fmt::format("drag from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", a.x, a.y, b.x,
+                                   b.y);
                 driver.DragFromTo(a, b, 1 + pick(12));
             } else if (kind < 80) {
                 what = "the back key";
@@ -249,8 +260,10 @@ Monkey::Result Monkey::Run(engine::Engine& engine, long events, std::uint32_t se
             if (auto mismatch = CheckMainCat(engine, &stored)) {
                 result.ok = false;
                 result.failedAt = n;
-                result.message = fmt::format("the stored main cat differs from the screen after "
-                                             "event {} ({}): {}", n, what, *mismatch);
+                result.message = fmt::format(
+                    "the stored main cat differs from the screen after "
+                    "event {} ({}): {}",
+                    n, what, *mismatch);
                 break;
             }
             if (world.activeScene() == "MainScene") {
@@ -267,10 +280,11 @@ Monkey::Result Monkey::Run(engine::Engine& engine, long events, std::uint32_t se
         if (n > 0 && n % 10000 == 0) log << "monkey: " << n << " events\n";
     }
     g_event = -1;
-    log << fmt::format("monkey: seed {}: {} events, {} checks of the main cat on the dress-up "
-                       "screen, {} changes of the stored main cat, {} exit answers ignored{}\n",
-                       seed, result.events, result.checks, result.storeChanges, quitSeen->exits,
-                       result.ok ? ", no mismatch or crash" : "");
+    log << fmt::format(
+        "monkey: seed {}: {} events, {} checks of the main cat on the dress-up "
+        "screen, {} changes of the stored main cat, {} exit answers ignored{}\n",
+        seed, result.events, result.checks, result.storeChanges, quitSeen->exits,
+        result.ok ? ", no mismatch or crash" : "");
     if (!result.ok) log << "monkey: seed " << seed << ": " << result.message << "\n";
     return result;
 }

@@ -20,11 +20,11 @@ class Monkey {
   public:
     struct Result {
         bool ok = true;
-        long events = 0;       // events played
-        long checks = 0;       // consistency checks made on the dress-up screen
-        long storeChanges = 0; // checks that found the stored main cat changed
-        long failedAt = -1;    // event number of the first mismatch or crash
-        std::string message;   // what went wrong
+        long events = 0;        // events played
+        long checks = 0;        // consistency checks made on the dress-up screen
+        long storeChanges = 0;  // checks that found the stored main cat changed
+        long failedAt = -1;     // event number of the first mismatch or crash
+        std::string message;    // what went wrong
     };
 
     // The engine must have the intro scene (or the dress-up scene) loaded.

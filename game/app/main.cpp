@@ -203,7 +203,8 @@ int main(int argc, char** argv) {
     // The monkey looks at the store and the scene, not at pixels: its frames are recorded, not
     // drawn, so long runs stay quick.
     if (o.monkeyEvents > 0)
-        config.backend = std::make_unique<engine::RecordingRenderBackend>(config.width, config.height);
+        config.backend =
+            std::make_unique<engine::RecordingRenderBackend>(config.width, config.height);
     engine::Engine eng(std::move(config));
     if (!eng.ok()) {
         std::fputs("purrlot: cannot open the display (try --headless)\n", stderr);

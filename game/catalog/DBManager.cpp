@@ -220,40 +220,40 @@ void DBManager::CopyDB(const std::function<void(int)>& callback) {
     }
     // Checked whole, then written atomically: a killed copy never leaves a truncated file that
     // later starts would take for the working copy.
-    FetchPackaged([path, callback, broken, unwritable](std::optional<std::string> bytes,
-                                                       std::string error) {
-        if (!bytes) {
-            broken(error);
-            callback(999);
-            return;
-        }
-        engine::Paths::CreateDirectory(path.parent_path());
-        if (!WriteWholeFile(path, *bytes, &error)) {
-            unwritable(error);
-            callback(999);
-            return;
-        }
-        StoreVersionOne();
-        callback(0);
-    });
+    FetchPackaged(
+        [path, callback, broken, unwritable](std::optional<std::string> bytes, std::string error) {
+            if (!bytes) {
+                broken(error);
+                callback(999);
+                return;
+            }
+            engine::Paths::CreateDirectory(path.parent_path());
+            if (!WriteWholeFile(path, *bytes, &error)) {
+                unwritable(error);
+                callback(999);
+                return;
+            }
+            StoreVersionOne();
+            callback(0);
+        });
 }
 
 void DBManager::CopyFile(const std::filesystem::path& path, std::function<void(bool)> callback) {
-    FetchPackaged([path, callback = std::move(callback)](std::optional<std::string> bytes,
-                                                          std::string) {
-        std::string error;
-        if (!bytes) {
-            callback(false);
-            return;
-        }
-        engine::Paths::CreateDirectory(path.parent_path());
-        if (!WriteWholeFile(path, *bytes, &error)) {
-            engine::log::Errorf("CopyFile: cannot write {}: {}", path.string(), error);
-            callback(false);
-            return;
-        }
-        callback(true);
-    });
+    FetchPackaged(
+        [path, callback = std::move(callback)](std::optional<std::string> bytes, std::string) {
+            std::string error;
+            if (!bytes) {
+                callback(false);
+                return;
+            }
+            engine::Paths::CreateDirectory(path.parent_path());
+            if (!WriteWholeFile(path, *bytes, &error)) {
+                engine::log::Errorf("CopyFile: cannot write {}: {}", path.string(), error);
+                callback(false);
+                return;
+            }
+            callback(true);
+        });
 }
 
 void DBManager::DBUpdateAndroid() {

@@ -10,12 +10,14 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/scene/Component.h"
 #include "game/cat/CatParts.h"
+#include "game/catalog/CSVReader.h"
 #include "game/catalog/CatPartsItem.h"
 #include "game/catalog/CatPartsKind.h"
 #include "game/catalog/CatPartsSource.h"
@@ -49,8 +51,7 @@ class DBManager : public engine::Component {
         std::shared_ptr<platform::PackagedFileRequest> request;  // empty: the desktop reader
         // Writes a whole file atomically; empty: engine::Paths::WriteText. Tests inject a full
         // disk here.
-        std::function<bool(const std::filesystem::path&, std::string_view, std::string*)>
-            writeFile;
+        std::function<bool(const std::filesystem::path&, std::string_view, std::string*)> writeFile;
     };
     static Environment& Env();
     static std::filesystem::path WorkingCopyPath();
@@ -72,9 +73,9 @@ class DBManager : public engine::Component {
         // A damaged working copy was replaced; it was kept under this name.
         std::filesystem::path damagedCopy;
         // The player's rows carried over from the damaged copy.
-        int keptCatParts = 0;   // worn layers of the main cat and the saved slots
-        int keptRewards = 0;    // advert rewards and secrets held
-        std::string detail;     // for the log
+        int keptCatParts = 0;  // worn layers of the main cat and the saved slots
+        int keptRewards = 0;   // advert rewards and secrets held
+        std::string detail;    // for the log
     };
     static const StartReport& LastStart();
 
@@ -138,6 +139,10 @@ class DBManager : public engine::Component {
         int positions = 0;
     };
     UpdateSummary DBUpdateTest();
+    // The update's one batch from rows read untyped; throws when a row does not check.
+    static std::string UpdateBatch(const std::vector<CSVReader::Row>& items,
+                                   const std::vector<CSVReader::Row>& positionRows,
+                                   const std::set<int>& kinds, UpdateSummary& summary);
 
     static std::string CreateQueryInsertItem(int catPartsItemSeq, int catPartsKindSeq,
                                              int itemNumber, int isAd, int isPay, int isSecret,
@@ -168,7 +173,8 @@ class DBManager : public engine::Component {
     static CopyState CheckWorkingCopy(std::string* why);
     // The packaged copy's bytes, read at once or (Android) through the request on a later frame;
     // no value with *error when it cannot be read or fails the database checks.
-    void FetchPackaged(std::function<void(std::optional<std::string> bytes, std::string error)> done);
+    void FetchPackaged(
+        std::function<void(std::optional<std::string> bytes, std::string error)> done);
     // The bytes hold a database with the catalog tables that passes quick_check.
     static bool CheckDatabaseBytes(const std::string& bytes, std::string* why);
     static bool WriteWholeFile(const std::filesystem::path& path, std::string_view bytes,

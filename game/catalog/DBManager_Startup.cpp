@@ -23,10 +23,11 @@ namespace {
 
 constexpr std::string_view kSqliteHeader{"SQLite format 3\0", 16};
 
-constexpr const char* kTables[] = {
-    "TB_CAT_PARTS_KIND", "TB_CAT_PARTS_ITEM", "TB_CAT_PARTS_SUB_ITEM",
-    "TB_CAT_PARTS_SUB_ITEM_POSITION", "TB_REMOVE_CAT_PARTS", "TB_WEAR_CAT_PARTS",
-    "TB_USER_AD_ITEM", "TB_SECRET", "TB_USER_SECRET", "TB_PRODUCT"};
+constexpr const char* kTables[] = {"TB_CAT_PARTS_KIND",     "TB_CAT_PARTS_ITEM",
+                                   "TB_CAT_PARTS_SUB_ITEM", "TB_CAT_PARTS_SUB_ITEM_POSITION",
+                                   "TB_REMOVE_CAT_PARTS",   "TB_WEAR_CAT_PARTS",
+                                   "TB_USER_AD_ITEM",       "TB_SECRET",
+                                   "TB_USER_SECRET",        "TB_PRODUCT"};
 
 // Empty when the database is whole and has every table the game reads.
 std::string CheckConnection(sql::Connection& c) {
@@ -85,9 +86,10 @@ void ReadRows(sql::Connection& c, const std::string& columns, const std::string&
     std::int64_t jump = 1;
     for (int attempts = 0; attempts < 64; ++attempts) {
         try {
-            auto q = c.Prepare(fmt::format("SELECT rowid, {} FROM {} WHERE rowid > ? ORDER BY rowid;",
-                                           columns, table),
-                               {sql::Value(after)});
+            auto q =
+                c.Prepare(fmt::format("SELECT rowid, {} FROM {} WHERE rowid > ? ORDER BY rowid;",
+                                      columns, table),
+                          {sql::Value(after)});
             while (q.Step()) {
                 after = q.Int64(0);
                 jump = 1;
@@ -255,7 +257,8 @@ void DBManager::RemoveLeftovers() {
         if (fs::remove_all(it->path(), rm) > 0 && !rm) ++removed;
     }
     if (removed > 0)
-        engine::log::Infof("DBManager: removed {} leftover file(s) of an interrupted start", removed);
+        engine::log::Infof("DBManager: removed {} leftover file(s) of an interrupted start",
+                           removed);
 }
 
 bool DBManager::ReplaceDamagedCopy(const std::string& packaged, std::string* why) {
@@ -322,8 +325,9 @@ bool DBManager::SlotHolds(int catSlotSeq, const std::vector<CatPartsSubItemPtr>&
     std::vector<std::string> want;
     for (const auto& l : layers) {
         if (!l) continue;
-        const int kind =
-            l->catPartsItem && l->catPartsItem->catPartsKind ? l->catPartsItem->catPartsKind->seq : 0;
+        const int kind = l->catPartsItem && l->catPartsItem->catPartsKind
+                             ? l->catPartsItem->catPartsKind->seq
+                             : 0;
         want.push_back(fmt::format("{}|{}|{}|{}|{}|{}|{}|{}|{}|{}", l->catPartsGroup, kind,
                                    l->catPartsItem ? l->catPartsItem->seq : 0, l->seq,
                                    FloatText(l->initPositionX), FloatText(l->initPositionY),

@@ -40,9 +40,8 @@ int IntOf(const CSVReader::Row& row, const std::string& column, const std::strin
     auto r = std::from_chars(text.data(), text.data() + text.size(), v);
     if (text.empty() || r.ec != std::errc() || r.ptr != text.data() + text.size()) {
         throw std::runtime_error(
-            fmt::format("{}: row {} column \"{}\" is not a whole number{}: {}", table, line,
-                        column, r.ec == std::errc::result_out_of_range ? " in range" : "",
-                        Shown(whole)));
+            fmt::format("{}: row {} column \"{}\" is not a whole number{}: {}", table, line, column,
+                        r.ec == std::errc::result_out_of_range ? " in range" : "", Shown(whole)));
     }
     return v;
 }
@@ -90,29 +89,35 @@ std::string DBManager::CreateQueryClearNew() {
 }
 
 DBManager::UpdateSummary DBManager::DBUpdateTest() {
-    UpdateSummary summary;
-    std::string q = "BEGIN TRANSACTION;" + CreateQueryClearNew();
-
     // Read as text: the typed reading would turn "1e3" or "3014.0" into whole numbers.
-    const std::string positionTable = "Data/sub_item_position";
-    const auto positionRows = CSVReader::Read(positionTable, false);
-    std::map<int, std::vector<std::size_t>> positions;  // item seq -> row indexes
-    for (std::size_t n = 0; n < positionRows.size(); ++n) {
-        positions[IntOf(positionRows[n], "item_seq", positionTable, n + 1)].push_back(n);
-    }
-
-    const std::string itemTable = "Data/item";
-    const auto items = CSVReader::Read(itemTable, false);
-    // A table without rows is a broken or truncated file, not a catalog without new items:
-    // taken as it is, it would clear every new badge.
-    if (items.empty()) throw std::runtime_error(itemTable + " has no item rows");
-
+    const auto positionRows = CSVReader::Read("Data/sub_item_position", false);
+    const auto items = CSVReader::Read("Data/item", false);
     std::set<int> kinds;
     {
         auto c = Open();
         auto k = c.Prepare("SELECT CAT_PARTS_KIND_SEQ FROM TB_CAT_PARTS_KIND;");
         while (k.Step()) kinds.insert(k.Int(0));
     }
+    UpdateSummary summary;
+    const std::string q = UpdateBatch(items, positionRows, kinds, summary);
+    RunQuery(q);
+    return summary;
+}
+
+std::string DBManager::UpdateBatch(const std::vector<CSVReader::Row>& items,
+                                   const std::vector<CSVReader::Row>& positionRows,
+                                   const std::set<int>& kinds, UpdateSummary& summary) {
+    const std::string positionTable = "Data/sub_item_position";
+    const std::string itemTable = "Data/item";
+    std::map<int, std::vector<std::size_t>> positions;  // item seq -> row indexes
+    for (std::size_t n = 0; n < positionRows.size(); ++n) {
+        positions[IntOf(positionRows[n], "item_seq", positionTable, n + 1)].push_back(n);
+    }
+    // A table without rows is a broken or truncated file, not a catalog without new items:
+    // taken as it is, it would clear every new badge.
+    if (items.empty()) throw std::runtime_error(itemTable + " has no item rows");
+
+    std::string q = "BEGIN TRANSACTION;" + CreateQueryClearNew();
     q.reserve(items.size() * 420 + positionRows.size() * 80);
     for (std::size_t n = 0; n < items.size(); ++n) {
         const auto& row = items[n];
@@ -137,8 +142,7 @@ DBManager::UpdateSummary DBManager::DBUpdateTest() {
         }
     }
     q += "COMMIT;";
-    RunQuery(q);
-    return summary;
+    return q;
 }
 
 }  // namespace game

@@ -3,8 +3,8 @@
 #include <sqlite3.h>
 
 #include <fmt/format.h>
-#include <atomic>
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <climits>
 

@@ -190,8 +190,9 @@ void IntroCanvas::ShowStartNotices(std::function<void()> then) {
     auto& loc = engine::Localization::Instance();
     std::vector<std::string> messages;
     if (report.keptCatParts > 0 || report.keptRewards > 0) {
-        messages.push_back(loc.Get("Texts.StartDataRepaired", {std::to_string(report.keptCatParts),
-                                                               std::to_string(report.keptRewards)}));
+        messages.push_back(
+            loc.Get("Texts.StartDataRepaired",
+                    {std::to_string(report.keptCatParts), std::to_string(report.keptRewards)}));
     }
     if (report.savingBlocked) messages.push_back(loc.Get("Texts.SavingNotPossible"));
     if (messages.empty()) {

@@ -2,12 +2,12 @@
 #include <gmock/gmock.h>
 
 #include "CatFixture.h"
-#include "game/shell/StoreWriteGuard.h"
-#include "support/FaultyStorage.h"
 #include "engine/render/SortingGroup.h"
 #include "game/cat/CatPartsComponent.h"
 #include "game/catalog/DBManager.h"
 #include "game/dressup/DBManagerComponent.h"
+#include "game/shell/StoreWriteGuard.h"
+#include "support/FaultyStorage.h"
 
 namespace cat_test {
 namespace {

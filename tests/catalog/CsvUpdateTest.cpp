@@ -166,14 +166,15 @@ TEST_F(CatalogUpdateTest, ABadTableOrAFailingStatementChangesNothing) {
 
 TEST_F(CatalogUpdateTest, ABadNumberNamesItsRowAndColumnAndLongValuesAreCut) {
     const std::string longValue(5000, '7');
-    Tables("item_seq,kind_seq,item_number,is_ad\n70,12,1,0\n71,12,3014.0,0\n72,12," +
-               longValue + ",0\n",
+    Tables("item_seq,kind_seq,item_number,is_ad\n70,12,1,0\n71,12,3014.0,0\n72,12," + longValue +
+               ",0\n",
            "item_seq,sub_item_seq,x,y\n");
     try {
         db_.DBUpdateTest();
         FAIL() << "the update took 3014.0 for a whole number";
     } catch (const std::exception& e) {
-        EXPECT_STREQ(e.what(), "Data/item: row 2 column \"item_number\" is not a whole number: 3014.0");
+        EXPECT_STREQ(e.what(),
+                     "Data/item: row 2 column \"item_number\" is not a whole number: 3014.0");
     }
     Tables("item_seq,kind_seq,item_number,is_ad\n72,12," + longValue + ",0\n",
            "item_seq,sub_item_seq,x,y\n");

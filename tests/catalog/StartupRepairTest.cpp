@@ -122,9 +122,10 @@ TEST_F(StartupRepairTest, ADamagedCopyIsKeptAsideAndReplacedWithWhatCanBeRead) {
             EXPECT_EQ(SlotRows(WorkingCopy(), 4), slot4_);
             EXPECT_EQ(report.keptCatParts, static_cast<int>(main_.size() + slot4_.size()));
             EXPECT_EQ(report.keptRewards, 2);  // the reward of item 11 and secret 1
-            EXPECT_EQ(QueryInt(WorkingCopy(),
-                               "SELECT COUNT(*) FROM TB_USER_AD_ITEM WHERE CAT_PARTS_ITEM_SEQ = 11"),
-                      1);
+            EXPECT_EQ(
+                QueryInt(WorkingCopy(),
+                         "SELECT COUNT(*) FROM TB_USER_AD_ITEM WHERE CAT_PARTS_ITEM_SEQ = 11"),
+                1);
             EXPECT_EQ(QueryInt(WorkingCopy(), "SELECT COUNT(*) FROM TB_USER_SECRET"), 1);
         } else {
             // Nothing of the player could be read: simply replaced, the main cat starts fresh.
@@ -222,8 +223,9 @@ TEST_F(StartupRepairTest, LaterStartsOnStorageThatRefusesWritesStillOpenTheGame)
         }
         // An initial cat that differs must be rewritten; the refusal leaves the game playable
         // with what is stored, and the player is told that saving is not possible.
-        ExecOn(WorkingCopy(), "DELETE FROM TB_WEAR_CAT_PARTS WHERE CAT_SLOT_SEQ = -1 AND "
-                              "CAT_PARTS_SUB_ITEM_SEQ = 14;");
+        ExecOn(WorkingCopy(),
+               "DELETE FROM TB_WEAR_CAT_PARTS WHERE CAT_SLOT_SEQ = -1 AND "
+               "CAT_PARTS_SUB_ITEM_SEQ = 14;");
         {
             FaultyStorage storage(mode);
             ASSERT_TRUE(InitStore());

@@ -239,14 +239,19 @@ TEST(Preferences, ABadByteOrABrokenEntryCostsOnlyItself) {
     // elsewhere.
     const std::string good =
         "{\n\t\"float\": {\n\t\t\"Volume\": 0.5\n\t},\n\t\"int\": {\n\t\t\"ConsentAnswer\": 1,\n"
-        "\t\t\"SettingBgm\": 0\n\t},\n\t\"string\": {\n\t\t\"SettingLanguage\": \"Korean\"\n\t}\n}\n";
+        "\t\t\"SettingBgm\": 0\n\t},\n\t\"string\": {\n\t\t\"SettingLanguage\": "
+        "\"Korean\"\n\t}\n}\n";
     struct Case {
         const char* name;
         std::string from, to;  // one replacement in the good file
         std::string language;  // what "SettingLanguage" reads afterwards
     };
     const Case cases[] = {
-        {"a bad byte in a string", "Korean", "Kor\xff\xfe" "ean", "Kor\xEF\xBF\xBD\xEF\xBF\xBD" "ean"},
+        {"a bad byte in a string", "Korean",
+         "Kor\xff\xfe"
+         "ean",
+         "Kor\xEF\xBF\xBD\xEF\xBF\xBD"
+         "ean"},
         {"a bad byte outside strings", "\t\"SettingBgm\"", "\x80\t\"SettingBgm\"", "Korean"},
         {"an entry cut short", "\"SettingBgm\": 0", "\"SettingBgm\": ", "Korean"},
         {"an entry with junk", "\"Volume\": 0.5", "\"Volume\": 0.5.5x", "Korean"},

@@ -49,8 +49,9 @@ TEST_F(MonkeyTest, TheCheckSeesAStoreThatDiffersFromTheScreen) {
     EXPECT_EQ(game::Monkey::CheckMainCat(*engine), std::nullopt);
     {
         auto c = game::sql::Connection::Open(game::DBManager::WorkingCopyPath());
-        c.Exec("UPDATE TB_WEAR_CAT_PARTS SET POSITION_X = '3.5' WHERE CAT_SLOT_SEQ = -2 AND "
-               "CAT_PARTS_KIND_SEQ = 2;");
+        c.Exec(
+            "UPDATE TB_WEAR_CAT_PARTS SET POSITION_X = '3.5' WHERE CAT_SLOT_SEQ = -2 AND "
+            "CAT_PARTS_KIND_SEQ = 2;");
     }
     const auto moved = game::Monkey::CheckMainCat(*engine);
     ASSERT_TRUE(moved);
