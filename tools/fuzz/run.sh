@@ -18,6 +18,7 @@ command -v clang++ >/dev/null || { echo "run.sh: clang++ is missing (apt-get ins
 flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -g -O1"
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang \
     -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
+    -DCMAKE_CXX_COMPILER_LAUNCHER="$(pwd)/tools/fuzz/no-werror.sh" \
     -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" -DPURRLOT_FUZZ=ON \
     -DPURRLOT_BUILD_ASSETS=OFF -DPURRLOT_PACKAGED_ASSETS="$(pwd)/build/bin/assets" >/dev/null
 targets=()
