@@ -15,7 +15,8 @@ jobs="${PURRLOT_JOBS:-4}"
 command -v clang++ >/dev/null || { echo "run.sh: clang++ is missing (apt-get install clang)" >&2; exit 2; }
 [ -d build/bin/assets ] || { echo "run.sh: build the game first (build/bin/assets)" >&2; exit 2; }
 
-flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -g -O1"
+# clang 14 cannot emit the function-type check of coroutines together with coverage.
+flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-sanitize-recover=undefined -g -O1"
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang \
     -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
     -DCMAKE_CXX_COMPILER_LAUNCHER="$(pwd)/tools/fuzz/no-werror.sh" \
