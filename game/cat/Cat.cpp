@@ -18,6 +18,7 @@
 #include "game/cat/Drag.h"
 #include "game/catalog/DBManager.h"
 #include "game/dressup/DBManagerComponent.h"
+#include "game/shell/StoreWriteGuard.h"
 #include "game/ui/UIInfo.h"
 
 namespace game {
@@ -214,9 +215,16 @@ void Cat::MoveCatParts(CatParts& catParts, float, float, float moveX, float move
 }
 
 void Cat::EndMoveCatParts(CatParts& catParts, float, float) {
+    // Storage that refuses the positions puts the cat back as stored: the screen and the store
+    // agree, and the next drag tries again.
     if (dbManager)
-        for (auto* o : GroupOf(catParts.catPartsKindSeq, catParts.catPartsGroup))
-            if (const CatParts* c = CatPartsOf(o)) dbManager->UpdateCatParts(*c);
+        StoreWriteGuard::Run(
+            "the moved part",
+            [&] {
+                for (auto* o : GroupOf(catParts.catPartsKindSeq, catParts.catPartsGroup))
+                    if (const CatParts* c = CatPartsOf(o)) dbManager->UpdateCatParts(*c);
+            },
+            [this] { LoadCat(); });
     SetWidgetsActive(true);
 }
 

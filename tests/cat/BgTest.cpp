@@ -134,3 +134,47 @@ TEST_F(ScreenTest, FullStorageUndoesThePickTellsThePlayerOnceAndTheNextPickStore
 
 }  // namespace
 }  // namespace cat_test
+
+namespace cat_test {
+namespace {
+
+TEST_F(ScreenTest, AMoveTheStoreRefusesPutsThePartBackAsStoredAndTheNextMoveStores) {
+    Wear({{1, 2, kCat1, 14, 0, -6}, {2, 11, kHat1, 4, 0.5f, -1}});
+    Open();
+    game::StoreWriteGuard::Reset();
+    int told = 0;
+    game::StoreWriteGuard::SetReporter([&] { ++told; });
+    auto moveTo = [&](float x) {
+        engine::GameObject* part = world().Find("Part:11:0001:2");
+        EXPECT_NE(part, nullptr);
+        if (!part) return;
+        game::CatParts* c = game::CatPartsOf(part);
+        c->positionX = x;
+        EXPECT_NO_THROW(cat().EndMoveCatParts(*c, 0, 0));
+        Step(2);
+    };
+    auto shownX = [&] { return game::CatPartsOf(world().Find("Part:11:0001:2"))->positionX; };
+    auto storedX = [&] {
+        auto c = game::sql::Connection::Open(WorkingCopy());
+        auto q = c.Prepare(
+            "SELECT POSITION_X FROM TB_WEAR_CAT_PARTS WHERE CAT_PARTS_GROUP = 2 AND "
+            "CAT_SLOT_SEQ = -2");
+        return q.Step() ? q.Text(0).value_or("") : "<none>";
+    };
+    {
+        testsupport::FaultyStorage full;
+        moveTo(3);
+        EXPECT_FLOAT_EQ(shownX(), 0.5f);  // back where the store has it
+        moveTo(4);
+        EXPECT_FLOAT_EQ(shownX(), 0.5f);
+    }
+    EXPECT_EQ(storedX(), "0.5");
+    EXPECT_EQ(told, 1);
+    moveTo(3);
+    EXPECT_FLOAT_EQ(shownX(), 3.0f);
+    EXPECT_EQ(storedX(), "3");
+    game::StoreWriteGuard::SetReporter(nullptr);
+}
+
+}  // namespace
+}  // namespace cat_test

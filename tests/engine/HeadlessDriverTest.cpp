@@ -148,6 +148,18 @@ TEST_F(HeadlessDriverTest, FailingLinesSayWhereAndWhy) {
     EXPECT_NE(r.message.find("NUL byte"), std::string::npos) << r.message;
 }
 
+TEST_F(HeadlessDriverTest, CheckReadsEveryLineAndPlaysNone) {
+    engine::ScriptDriver d(*eng, dir);
+    const double before = eng->clock().time();
+    const auto ok = d.Check("wait 3600\nframes 216000\ntap Nothing\ndrag A to B\nquit\nback\n");
+    EXPECT_TRUE(ok.ok) << ok.message;
+    EXPECT_EQ(eng->clock().time(), before);  // nothing was played
+    const auto bad = d.Check("tap Nothing\ndrag A 1\n");
+    EXPECT_FALSE(bad.ok);
+    EXPECT_EQ(bad.line, 2);
+    EXPECT_NE(bad.message.find("DX DY"), std::string::npos) << bad.message;
+}
+
 TEST_F(HeadlessDriverTest, WaitAdvancesTheVirtualClockAndQuitStops) {
     engine::ScriptDriver d(*eng, dir);
     const auto r = d.RunScript("wait 0.5\nquit\nexpect Nothing\n");

@@ -26,8 +26,9 @@ const std::filesystem::path& Dir() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto file = Dir() / "prefs.json";
-    std::filesystem::remove_all(Dir());
-    std::filesystem::create_directories(Dir());
+    // Files moved aside by the last input go, so every input meets the same folder.
+    for (const auto& e : std::filesystem::directory_iterator(Dir()))
+        std::filesystem::remove(e.path());
     std::ofstream(file, std::ios::binary)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     (void)engine::Preferences::RepairUtf8(

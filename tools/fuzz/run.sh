@@ -3,6 +3,7 @@
 # executions, then prints executions and findings per fuzzer. Not part of ./test.
 #   tools/fuzz/run.sh                 every fuzzer, 1000000 executions each
 #   tools/fuzz/run.sh 200000 csv png  some fuzzers, fewer executions
+#   FUZZ_SECONDS=1800 tools/fuzz/run.sh 1000000 prefs   stop after half an hour at the latest
 # Needs clang (apt-get install clang) and the packaged assets of a normal build (./test or
 # cmake --build build). Crashes are kept under build-fuzz/findings/<fuzzer>/.
 set -euo pipefail
@@ -36,7 +37,10 @@ for f in "${fuzzers[@]}"; do
     start=$(date +%s)
     set +e
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ASAN_OPTIONS=detect_leaks=1 \
-        "build-fuzz/bin/fuzz_$f" -runs="$runs" -max_len=4096 -rss_limit_mb=2048 -timeout=10 \
+        LSAN_OPTIONS=suppressions="$(pwd)/scripts/lsan.supp":print_suppressions=0 \
+        SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
+        "build-fuzz/bin/fuzz_$f" -runs="$runs" -max_total_time="${FUZZ_SECONDS:-0}" \
+        -max_len=4096 -rss_limit_mb=2048 -timeout=10 \
         -artifact_prefix="$findings/" "$work" >"$log" 2>&1
     status=$?
     set -e
