@@ -61,10 +61,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (!found || stored != text) std::abort();  // the text must come back as typed
 
+    // Small sizes: the same layout and drawing code, far fewer pixels per run.
     engine::TextStyle style;
-    style.pixelSize = 24 + 8 * p.overTextSize;
+    style.pixelSize = 8 + 4 * p.overTextSize;
     style.bold = p.overTextStyle == 1;
-    const auto layout = engine::TextRenderer::Layout(stored, style, 300 + data[0]);
-    (void)engine::TextRenderer::Render(layout, style, engine::HAlign::Center, 300);
+    const auto layout = engine::TextRenderer::Layout(stored, style, 40 + data[0] % 120);
+    (void)engine::TextRenderer::Render(layout, style, engine::HAlign::Center, 60);
     return 0;
 }
