@@ -241,6 +241,20 @@ TEST_F(StartupRepairTest, LaterStartsOnStorageThatRefusesWritesStillOpenTheGame)
     }
 }
 
+TEST_F(StartupRepairTest, ACopyThatCannotBeReadIsLeftAloneAndARetryGoesOn) {
+    Play();
+    const std::string before = ReadAll(WorkingCopy());
+    {
+        FaultyStorage disk(FaultyStorage::Mode::Unreadable);
+        EXPECT_FALSE(InitStore());
+        EXPECT_EQ(DBManager::LastStart().problem, DBManager::StartProblem::Unreadable);
+    }
+    EXPECT_EQ(ReadAll(WorkingCopy()), before);  // not taken for damaged, not replaced
+    EXPECT_TRUE(Beside("dressup.s3db.damaged-").empty());
+    ASSERT_TRUE(InitStore());
+    EXPECT_EQ(SlotRows(WorkingCopy(), CatInfo::MAIN_CAT_SLOT_SEQ), main_);
+}
+
 TEST_F(StartupRepairTest, LeftoversOfAKilledStartAreRemoved) {
     ASSERT_TRUE(InitStore());
     WriteAll(dataDir_ / "dressup.s3db.tmp-4242-0", "half a copy");

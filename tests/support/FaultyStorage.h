@@ -12,7 +12,8 @@ namespace testsupport {
 
 class FaultyStorage {
   public:
-    enum class Mode { Healthy, Full, ReadOnly };
+    // Unreadable: every read fails as a failing disk's does (the file is there, not damaged).
+    enum class Mode { Healthy, Full, ReadOnly, Unreadable };
 
     explicit FaultyStorage(Mode mode = Mode::Full) {
         Install();
@@ -60,14 +61,15 @@ class FaultyStorage {
         return rc;
     }
     static int Read(sqlite3_file* f, void* p, int n, sqlite3_int64 o) {
+        if (ModeRef().load() == Mode::Unreadable) return SQLITE_IOERR_READ;
         return R(f)->pMethods->xRead(R(f), p, n, o);
     }
     static int Write(sqlite3_file* f, const void* p, int n, sqlite3_int64 o) {
-        if (ModeRef().load() != Mode::Healthy) return Refuse();
+        if (ModeRef().load() == Mode::Full || ModeRef().load() == Mode::ReadOnly) return Refuse();
         return R(f)->pMethods->xWrite(R(f), p, n, o);
     }
     static int Truncate(sqlite3_file* f, sqlite3_int64 size) {
-        if (ModeRef().load() != Mode::Healthy) return Refuse();
+        if (ModeRef().load() == Mode::Full || ModeRef().load() == Mode::ReadOnly) return Refuse();
         return R(f)->pMethods->xTruncate(R(f), size);
     }
     static int Sync(sqlite3_file* f, int flags) { return R(f)->pMethods->xSync(R(f), flags); }
