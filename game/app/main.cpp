@@ -103,7 +103,7 @@ void RegisterFlags(engine::CommandLine& cli, Options& o) {
     cli.Add("--window", "WxH", "window size in pixels (default: 1080x1920 scaled to fit)",
             [&o](std::string_view v, std::string* err) {
                 if (ParseSize(v, o.width, o.height)) return true;
-                *err = "expected WIDTHxHEIGHT, for example 540x960";
+                *err = "expected WIDTHxHEIGHT, 64 to 8192 pixels a side, for example 540x960";
                 return false;
             });
     cli.Add("--script", "FILE", "play the player actions in FILE, then exit",
