@@ -94,6 +94,11 @@ class DBManager : public engine::Component {
                                                        int catSlotSeq);
     void UpdateListRemoveCatPartsKind();
 
+    // --- Moving parts
+    // Stores the positions (and texts) of a placement's layers, one update per layer, in one
+    // transaction: a drag's end is stored whole or not at all.
+    void UpdateCatParts(const std::vector<const CatParts*>& listCatParts);
+
     // --- Secrets, advert rewards, products
     std::vector<Secret> GetListUserSecret();
     Secret GetSecret(int secretSeq);
@@ -135,6 +140,8 @@ class DBManager : public engine::Component {
 
   private:
     sql::Connection Open() const;
+    // The update of one layer's worn row; its one placeholder takes the record's text.
+    static std::string UpdateCatPartsStatement(const CatParts& catParts);
     void PrepareStartState(bool freshCopy);
     std::vector<CatPartsSubItemPtr> ReadWornRows(sql::Connection& c, int catSlotSeq,
                                                  std::string_view ending);
