@@ -178,18 +178,6 @@ void Cat::LoadCat() {
     dbManager->UpdateListRemoveCatPartsKind();
 }
 
-void Cat::SetCatPartsAnim(bool isStart) {
-    if (isStart)
-        startCatPartsAnim();
-    else
-        endCatPartsAnim();
-}
-
-void Cat::ProgressCatPartsPrefebAnim(CatParts& catParts, engine::Vec3 point, engine::Vec3 axis,
-                                     float angle) {
-    setCatPartsPrefebAnim(catParts, point, axis, angle);
-}
-
 std::vector<engine::GameObject*> Cat::GroupOf(int kindSeq, int group) const {
     auto t = hashtableCatPartsKindPrefab.find(kindSeq);
     if (t == hashtableCatPartsKindPrefab.end()) return {};
@@ -200,24 +188,6 @@ std::vector<engine::GameObject*> Cat::GroupOf(int kindSeq, int group) const {
 void Cat::SetWidgetsActive(bool active) {
     for (auto* o : {goKindScrollViewBg, goKindScrollView, goButtonUpDown})
         if (o) o->SetActive(active);
-}
-
-void Cat::StartMoveCatParts(CatParts& catParts, float, float) {
-    if (catParts.isNotDelete) return;
-    SetWidgetsActive(false);
-}
-
-void Cat::MoveCatParts(CatParts& catParts, float, float, float moveX, float moveY) {
-    for (auto* o : GroupOf(catParts.catPartsKindSeq, catParts.catPartsGroup)) {
-        if (auto* drag = o->GetComponent<Drag>()) drag->OnSetMouseDrag(moveX, moveY);
-    }
-}
-
-void Cat::EndMoveCatParts(CatParts& catParts, float, float) {
-    if (dbManager)
-        for (auto* o : GroupOf(catParts.catPartsKindSeq, catParts.catPartsGroup))
-            if (const CatParts* c = CatPartsOf(o)) dbManager->UpdateCatParts(*c);
-    SetWidgetsActive(true);
 }
 
 std::vector<const CatParts*> Cat::CollectCatParts() const {
