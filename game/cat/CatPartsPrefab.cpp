@@ -93,6 +93,11 @@ void CatPartsPrefab::Start() {
     startPosition = transform().position();
     rotatePivot = {startPosition.x, startPosition.y - kPivotDrop, startPosition.z};
     placed_ = true;
+    // A nod started before the part was placed rests where it has just been put.
+    if (startRotateAnim) {
+        const auto p = transform().localPosition();
+        catParts->startPosition = {p.x, p.y, p.z};
+    }
 }
 
 void CatPartsPrefab::StartCatPartsAnim() {

@@ -58,6 +58,8 @@ class MainCanvas : public engine::Component {
     // The capture's step once the panel has settled while progressTakeScreenshot is set (the
     // flash and the screenshot sequence); set by the capture code.
     std::function<void()> onSettledForScreenshot;
+    // Demos: the screen starts the parts' motion as soon as it opens (`--nod`).
+    static inline bool startPartsMotionOnOpen = false;
 
     // Puts the panel's movers on the screen's objects and wires the up/down button; after
     // WireScreen, before any object starts.

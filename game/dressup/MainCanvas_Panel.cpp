@@ -33,6 +33,18 @@ std::string UpDownPicture(bool open, bool pressed) {
     return std::string("UI/btn_panel_") + (open ? "down" : "up") + (pressed ? "_p" : "_n");
 }
 
+// Starts the parts' motion in the screen's first update, once the cat has loaded its parts.
+class StartMotionOnOpen : public engine::Component {
+  public:
+    MainCanvas* main = nullptr;
+
+  protected:
+    void Update() override {
+        if (main) main->SetCatPartsAmin(true);
+        engine::GameObject::Destroy(this);
+    }
+};
+
 }  // namespace
 
 void MainCanvas::WirePanel() {
@@ -59,6 +71,7 @@ void MainCanvas::WirePanel() {
         }
     }
     if (cat) cat->trash = trash;
+    if (startPartsMotionOnOpen) gameObject().AddComponent<StartMotionOnOpen>()->main = this;
 }
 
 void MainCanvas::ShowUpDownPicture() {
