@@ -22,8 +22,9 @@ void Trash::SetUp() {
     sr = GetComponent<engine::SpriteRenderer>();
     if (!sr) sr = gameObject().AddComponent<engine::SpriteRenderer>();
     if (auto* cache = engine::AssetCache::Current()) {
-        spriteN = cache->LoadSprite(std::string(PICTURE_N));
-        spriteS = cache->LoadSprite(std::string(PICTURE_S));
+        // The can stands on its place: its pictures hang from their bottom edge.
+        spriteN = cache->LoadSprite(std::string(PICTURE_N), 0.5f, 0.0f);
+        spriteS = cache->LoadSprite(std::string(PICTURE_S), 0.5f, 0.0f);
     }
     sr->SetSprite(spriteN);
     SetAlpha(0);

@@ -184,11 +184,9 @@ void DressUpScreen::BuildOn(engine::World& w, MainSceneParts& frame) {
     GameObject* safe = frame.mainLayer;
     GameObject* bottom =
         Node(w, "Bottom", safe, {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, kindH + itemH});
+    Picture(bottom, "UI/bottom_panel", Look(kCream, kCream, kCreamDark, 56, 6), 64);
     GameObject* itemView =
         Node(w, "ItemScrollView", bottom, {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, itemH});
-    // The panel's picture lies behind the item view only: while a part is dragged the kind
-    // strip is hidden and the trash can stands in its place, over the scene.
-    Picture(itemView, "UI/bottom_panel", Look(kCream, kCream, kCreamDark, 56, 6), 64);
     GameObject* itemContent =
         Node(w, "ItemScrollContent", itemView, {0, 1}, {1, 1}, {0, 1}, {0, 0}, {0, itemH});
     GameObject* kindBg = Node(w, "KindScrollViewBg", bottom, {0, 1}, {1, 1}, {0.5f, 1},
