@@ -54,10 +54,14 @@ void Drag::OnPointerUp(const engine::PointerEvent& e) {
         isMoving = false;
         return;
     }
+    // The next touch starts afresh even when the end fails (the store may throw).
+    struct Reset {
+        bool& moving;
+        ~Reset() { moving = false; }
+    } reset{isMoving};
     // The lift may come with a last movement in the same frame.
     DragStep(e.screen);
     EndMove();
-    isMoving = false;
 }
 
 void Drag::DragStep(engine::Vec2 screen) {

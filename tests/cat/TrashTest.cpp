@@ -113,5 +113,22 @@ TEST_F(MotionTest, TrashingAnItemGivesBackTheKindsItHid) {
     EXPECT_FALSE(game::CatInfo::hashtableRemoveCatPartsKindSeq.contains(26));
 }
 
+TEST_F(MotionTest, ADeleteThatFailsLeavesThePlacementOnScreenAndTheScreenUsable) {
+    Open(1080, 1920, 3);
+    ExecOn(WorkingCopy(),
+           "CREATE TRIGGER no_delete BEFORE DELETE ON TB_WEAR_CAT_PARTS BEGIN SELECT "
+           "RAISE(ABORT, 'the disk is full'); END;");
+    LogCapture log;
+    DragMouse(At(kHatTop), At("Trash"));
+    Step();
+    EXPECT_EQ(log.Count("the disk is full"), 1);
+    EXPECT_NE(world().Find(kHatTop), nullptr);
+    EXPECT_EQ(cat().GroupOf(11, 2).size(), 3u);
+    EXPECT_NE(StoredAt(2, 4), "none");
+    EXPECT_TRUE(WidgetsShown());
+    EXPECT_FLOAT_EQ(TrashAlpha(), 0);
+    EXPECT_FALSE(Obj(kHatTop)->GetComponent<game::Drag>()->isMoving);
+}
+
 }  // namespace
 }  // namespace cat_test
