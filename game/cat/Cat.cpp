@@ -178,6 +178,18 @@ void Cat::LoadCat() {
     dbManager->UpdateListRemoveCatPartsKind();
 }
 
+void Cat::SetCatPartsAnim(bool isStart) {
+    if (isStart)
+        startCatPartsAnim();
+    else
+        endCatPartsAnim();
+}
+
+void Cat::ProgressCatPartsPrefebAnim(CatParts& catParts, engine::Vec3 point, engine::Vec3 axis,
+                                     float angle) {
+    setCatPartsPrefebAnim(catParts, point, axis, angle);
+}
+
 std::vector<engine::GameObject*> Cat::GroupOf(int kindSeq, int group) const {
     auto t = hashtableCatPartsKindPrefab.find(kindSeq);
     if (t == hashtableCatPartsKindPrefab.end()) return {};

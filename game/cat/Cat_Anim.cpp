@@ -1,4 +1,4 @@
-// The cat's slide with the bottom panel and the head nod's notifications.
+// The cat's slide with the bottom panel.
 #include "engine/scene/GameObject.h"
 #include "game/cat/Cat.h"
 #include "game/ui/Slide.h"
@@ -28,18 +28,6 @@ void Cat::Update() {
     if (step.arrived) UIInfo::isEndCatAnim = true;
     // The head's pivot follows the cat.
     moveCatPartsAnim(startPosition.y - step.position.y);
-}
-
-void Cat::SetCatPartsAnim(bool isStart) {
-    if (isStart)
-        startCatPartsAnim();
-    else
-        endCatPartsAnim();
-}
-
-void Cat::ProgressCatPartsPrefebAnim(CatParts& catParts, engine::Vec3 point, engine::Vec3 axis,
-                                     float angle) {
-    setCatPartsPrefebAnim(catParts, point, axis, angle);
 }
 
 }  // namespace game

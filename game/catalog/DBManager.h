@@ -69,6 +69,9 @@ class DBManager : public engine::Component {
     void AddCatParts(const CatParts& catParts);
     void AddCatParts(const std::vector<const CatParts*>& listCatParts);
     void UpdateCatParts(const CatParts& catParts);
+    // The positions (and texts) of a placement's layers, one update per layer, in one
+    // transaction, so a drag's end is stored whole or not at all (DBManager_Move.cpp).
+    void UpdateCatParts(const std::vector<const CatParts*>& listCatParts);
     void DeleteCatParts(const CatParts& catParts);
     void DeleteCatParts(int catSlotSeq, const std::vector<int>& listCatPartsGroup);
     void DeleteCatPartsWithCatSlotSeq(int catSlotSeq);
@@ -93,11 +96,6 @@ class DBManager : public engine::Component {
     std::vector<CatPartsSubItemPtr> GetCatPartsSubItem(const CatPartsItemPtr& catPartsItem,
                                                        int catSlotSeq);
     void UpdateListRemoveCatPartsKind();
-
-    // --- Moving parts
-    // Stores the positions (and texts) of a placement's layers, one update per layer, in one
-    // transaction: a drag's end is stored whole or not at all.
-    void UpdateCatParts(const std::vector<const CatParts*>& listCatParts);
 
     // --- Secrets, advert rewards, products
     std::vector<Secret> GetListUserSecret();

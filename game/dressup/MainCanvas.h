@@ -14,11 +14,12 @@ class GameObject;
 
 namespace game {
 
-class Bg;
 class Bottom;
+class Trash;
+
+class Bg;
 class Cat;
 class DBManager;
-class Trash;
 
 class MainCanvas : public engine::Component {
   public:
@@ -47,10 +48,6 @@ class MainCanvas : public engine::Component {
     bool progressTakeScreenshot = false;
     bool progressTakeGIF = false;
     CatPartsKindPtr selectedCatPartsKind;
-
-    // The start-up wiring; the layout calls it once every object of the screen exists and
-    // before any of them starts, because the cat reads the distances when it starts.
-    void WireScreen();
 
     // --- The bottom panel's slide (MainCanvas_Panel.cpp)
     Trash* trash = nullptr;
@@ -82,6 +79,11 @@ class MainCanvas : public engine::Component {
     // A movement whose end has not been handled yet: three movers that arrive in the same frame
     // call back in the same frame, and the end must run once.
     bool upDownPending_ = false;
+
+  public:
+    // The start-up wiring; the layout calls it once every object of the screen exists and
+    // before any of them starts, because the cat reads the distances when it starts.
+    void WireScreen();
 };
 
 }  // namespace game
