@@ -1,6 +1,8 @@
 // Moving a placement on a fully dressed cat (the first item of every kind, shipped pictures) at
 // 1080x1920, on the software and the GL renderer, one table per renderer:
 //  - steady: a frame of the screen with nothing moving (the reference);
+//  - held: the same with a finger held still on the hat (the can shown, the kind strip hidden:
+//    the screen a drag draws);
 //  - drag: a frame in which the finger moves the hat (input, the drag step, both layers, the
 //    can's hit test, redraw);
 //  - slide: a frame of the panel, cat and can sliding;
@@ -123,12 +125,13 @@ class Run {
     }
 
     // Presses on the hat and moves it 3 pixels a frame; the lift's frame goes to `lift`.
-    std::vector<double> Drag(int frames, std::vector<double>& lift) {
+    std::vector<double> Drag(int frames, std::vector<double>& held, std::vector<double>& lift) {
         auto& in = engine_->input();
         const auto r = engine_->ScreenRect(*hat);
         engine::Vec2 p{r->x + r->w / 2, r->y + r->h / 2};
         in.InjectPointerDown(p);
         Frame();
+        for (int i = 0; i < frames; ++i) held.push_back(Frame());
         std::vector<double> t;
         for (int i = 0; i < frames; ++i) {
             p = p + engine::Vec2{i % 40 < 20 ? 3.0f : -3.0f, 1.5f};
@@ -201,14 +204,15 @@ int main(int argc, char** argv) {
         }
         fmt::print("{} renderer, 1080x1920, {} parts on the cat\n", run.renderer, run.parts);
         // Blocks of each case in turn, so a machine whose load changes treats them alike.
-        std::vector<double> steady, drag, slide, lift;
+        std::vector<double> steady, held, drag, slide, lift;
         for (int round = 0; round < rounds; ++round) {
             for (double t : run.Steady(10)) steady.push_back(t);
-            for (double t : run.Drag(10, lift)) drag.push_back(t);
+            for (double t : run.Drag(10, held, lift)) drag.push_back(t);
             for (double t : run.Slides()) slide.push_back(t);
         }
         const double reference = Of(steady).median;
         Row("steady", steady, reference);
+        Row("held", held, reference);
         Row("drag", drag, reference);
         Row("slide", slide, reference);
         Row("lift", lift, reference);
