@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/scene/Object.h"
 #include "game/cat/CatParts.h"
 #include "game/cat/Multicast.h"
 #include "game/catalog/CatPartsSource.h"
@@ -104,6 +105,12 @@ class Cat : public BasicBehaviour, public CatPartsSource {
     void RemoveHandlers(engine::GameObject* part);
     void SetWidgetsActive(bool active);
     Trash* TrashCan();
+    void EndMoveWidgets();
+    void CheckMovingPartGone();
+    // The part a finger is dragging; should it go before the finger lifts (the cat reloaded),
+    // the panel's widgets come back and the can goes.
+    engine::Weak<engine::GameObject> movingPart_;
+    bool moving_ = false;
 
     bool initialized_ = false;
 };

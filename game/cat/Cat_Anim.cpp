@@ -12,6 +12,7 @@ void Cat::ToggleCat(EndCatAnim callback) {
 }
 
 void Cat::Update() {
+    CheckMovingPartGone();
     if (UIInfo::isEndCatAnim) {
         if (endCatAnim) {
             auto callback = std::move(endCatAnim);

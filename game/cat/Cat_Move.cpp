@@ -31,6 +31,9 @@ Trash* Cat::TrashCan() {
 
 void Cat::StartMoveCatParts(CatParts& catParts, float touchX, float touchY) {
     if (catParts.isNotDelete) return;
+    for (auto* o : GroupOf(catParts.catPartsKindSeq, catParts.catPartsGroup))
+        if (CatPartsOf(o) == &catParts) movingPart_ = o;
+    moving_ = true;
     SetWidgetsActive(false);
     if (Trash* t = TrashCan()) {
         t->ShowTrash();
@@ -49,10 +52,7 @@ void Cat::EndMoveCatParts(CatParts& catParts, float touchX, float touchY) {
     // store fails.
     struct Restore {
         Cat& cat;
-        ~Restore() {
-            if (Trash* t = cat.TrashCan()) t->HideTrash();
-            cat.SetWidgetsActive(true);
-        }
+        ~Restore() { cat.EndMoveWidgets(); }
     } restore{*this};
 
     const auto group = GroupOf(catParts.catPartsKindSeq, catParts.catPartsGroup);
@@ -68,6 +68,17 @@ void Cat::EndMoveCatParts(CatParts& catParts, float touchX, float touchY) {
     for (auto* o : group)
         if (const CatParts* c = CatPartsOf(o)) records.push_back(c);
     dbManager->UpdateCatParts(records);
+}
+
+void Cat::EndMoveWidgets() {
+    moving_ = false;
+    movingPart_ = nullptr;
+    if (Trash* t = TrashCan()) t->HideTrash();
+    SetWidgetsActive(true);
+}
+
+void Cat::CheckMovingPartGone() {
+    if (moving_ && !movingPart_.Get()) EndMoveWidgets();
 }
 
 void Cat::TrashCat(CatParts& catParts) {

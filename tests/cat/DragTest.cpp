@@ -155,5 +155,21 @@ TEST_F(MotionTest, ATouchThatStartsOnAControlNeverMovesAPart) {
     EXPECT_EQ(Commits(), commits + 1);
 }
 
+TEST_F(MotionTest, APartThatGoesWhileDraggedGivesThePanelBack) {
+    Open(1080, 1920, 3);
+    const Vec2 p = At(kHatTop);
+    Press(p);
+    MoveTo(p + Vec2{0, 60});
+    ASSERT_FALSE(WidgetsShown());
+    const auto commits = Commits();
+    cat().LoadCat();  // as a slot load does
+    Step(2);
+    EXPECT_TRUE(WidgetsShown());
+    EXPECT_FLOAT_EQ(TrashAlpha(), 0);
+    Release(p + Vec2{0, 60});
+    EXPECT_EQ(Commits(), commits);
+    EXPECT_NE(world().Find(kHatTop), nullptr);
+}
+
 }  // namespace
 }  // namespace cat_test
