@@ -213,6 +213,58 @@ bool ScriptDriver::RunLine(std::string_view line, std::string* error) {
     } else if (cmd == "expect-not") {
         if (GameObject* o = engine_.world().Find(rest))
             return Fail(error, fmt::format("{} exists and is active", o->Path()));
+    } else if (checkOnly_ && (cmd == "press" || cmd == "move" || cmd == "release")) {
+        // The held press is only followed, never made.
+        if (cmd == "press") {
+            if (held_) return Fail(error, "press while another press is held");
+            if (rest.empty()) return Fail(error, "press needs an object path");
+            held_ = Vec2{};
+        } else if (!held_) {
+            return Fail(error, fmt::format("{} needs a press first", cmd));
+        } else if (cmd == "release") {
+            held_.reset();
+        } else if (rest.starts_with("to ")) {
+            if (Trim(rest.substr(3)).empty()) return Fail(error, "move needs DX DY or to PATH");
+        } else {
+            const std::string_view a = NextWord(rest);
+            double dx = 0, dy = 0;
+            if (!ParseDouble(a, dx) || !ParseDouble(Trim(rest), dy))
+                return Fail(error, "move needs DX DY or to PATH");
+        }
+    } else if (cmd == "press") {
+        if (held_) return Fail(error, "press while another press is held");
+        const auto at = CentreOf(rest, error);
+        if (!at) return false;
+        in.InjectPointerMove(*at);
+        in.InjectPointerDown(*at);
+        engine_.Step();
+        held_ = *at;
+    } else if (cmd == "move") {
+        if (!held_) return Fail(error, "move needs a press first");
+        std::optional<Vec2> to;
+        if (rest.starts_with("to ")) {
+            rest.remove_prefix(3);
+            to = CentreOf(Trim(rest), error);
+            if (!to) return false;
+        } else {
+            const std::string_view a = NextWord(rest);
+            double dx = 0, dy = 0;
+            if (!ParseDouble(a, dx) || !ParseDouble(Trim(rest), dy))
+                return Fail(error, "move needs DX DY or to PATH");
+            to = *held_ + Vec2{static_cast<float>(dx), static_cast<float>(dy)};
+        }
+        const Vec2 from = *held_;
+        const int steps = std::max(1, dragSteps);
+        for (int i = 1; i <= steps; ++i) {
+            in.InjectPointerMove(from + (*to - from) * (static_cast<float>(i) / steps));
+            engine_.Step();
+        }
+        held_ = *to;
+    } else if (cmd == "release") {
+        if (!held_) return Fail(error, "release needs a press first");
+        in.InjectPointerUp(*held_);
+        engine_.Step();
+        held_.reset();
     } else if (cmd == "quit") {
         quit_ = true;
     } else {
@@ -253,7 +305,10 @@ ScriptDriver::Result ScriptDriver::RunScript(std::string_view text) {
 
 ScriptDriver::Result ScriptDriver::Check(std::string_view text) {
     checkOnly_ = true;
+    const auto held = held_;
+    held_.reset();
     Result r = RunScript(text);
+    held_ = held;
     checkOnly_ = false;
     return r;
 }

@@ -18,7 +18,6 @@
 #include "game/cat/Drag.h"
 #include "game/catalog/DBManager.h"
 #include "game/dressup/DBManagerComponent.h"
-#include "game/shell/StoreWriteGuard.h"
 #include "game/ui/UIInfo.h"
 
 namespace game {
@@ -201,31 +200,6 @@ std::vector<engine::GameObject*> Cat::GroupOf(int kindSeq, int group) const {
 void Cat::SetWidgetsActive(bool active) {
     for (auto* o : {goKindScrollViewBg, goKindScrollView, goButtonUpDown})
         if (o) o->SetActive(active);
-}
-
-void Cat::StartMoveCatParts(CatParts& catParts, float, float) {
-    if (catParts.isNotDelete) return;
-    SetWidgetsActive(false);
-}
-
-void Cat::MoveCatParts(CatParts& catParts, float, float, float moveX, float moveY) {
-    for (auto* o : GroupOf(catParts.catPartsKindSeq, catParts.catPartsGroup)) {
-        if (auto* drag = o->GetComponent<Drag>()) drag->OnSetMouseDrag(moveX, moveY);
-    }
-}
-
-void Cat::EndMoveCatParts(CatParts& catParts, float, float) {
-    // Storage that refuses the positions puts the cat back as stored: the screen and the store
-    // agree, and the next drag tries again.
-    if (dbManager)
-        StoreWriteGuard::Run(
-            "the moved part",
-            [&] {
-                for (auto* o : GroupOf(catParts.catPartsKindSeq, catParts.catPartsGroup))
-                    if (const CatParts* c = CatPartsOf(o)) dbManager->UpdateCatParts(*c);
-            },
-            [this] { LoadCat(); });
-    SetWidgetsActive(true);
 }
 
 std::vector<const CatParts*> Cat::CollectCatParts() const {
