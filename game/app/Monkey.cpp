@@ -5,6 +5,7 @@
 #include <unistd.h>
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 
@@ -64,9 +65,9 @@ struct Rows {
     std::vector<std::string> keys;
 };
 
-std::string Key(int group, int sub, float x, float y) {
-    return fmt::format("group {} layer {} at ({}, {})", group, sub, DBManager::FloatText(x),
-                       DBManager::FloatText(y));
+std::string Key(int group, int item, int sub, float x, float y) {
+    return fmt::format("group {} item {} layer {} at ({}, {})", group, item, sub,
+                       DBManager::FloatText(x), DBManager::FloatText(y));
 }
 
 template <typename T>
@@ -105,14 +106,16 @@ std::optional<std::string> Monkey::CheckMainCat(engine::Engine& engine,
                 x *= UIInfo::worldSpaceCanvasScale;
                 y *= UIInfo::worldSpaceCanvasScale;
             }
-            screen.push_back(Key(p->catPartsGroup, p->catPartsSubItemSeq, x, y));
+            screen.push_back(
+                Key(p->catPartsGroup, p->catPartsItemSeq, p->catPartsSubItemSeq, x, y));
         }
     }
     DBManager db;
     for (bool isBg : {false, true})
         for (const auto& r : db.GetListMainWearCatParts(isBg))
             if (r)
-                stored.push_back(Key(r->catPartsGroup, r->seq, r->initPositionX, r->initPositionY));
+                stored.push_back(Key(r->catPartsGroup, r->catPartsItem ? r->catPartsItem->seq : 0,
+                                        r->seq, r->initPositionX, r->initPositionY));
     std::sort(screen.begin(), screen.end());
     std::sort(stored.begin(), stored.end());
     if (storedRows) *storedRows = stored;
@@ -161,6 +164,7 @@ Monkey::Result Monkey::Run(engine::Engine& engine, long events, std::uint32_t se
                            "a'b\"c", "   ",     "Meow meow meow"};
 
     std::vector<std::string> lastStored;
+    std::string shownScene = world.activeScene();
     // The start-up first, as a player meets it.
     driver.StepSeconds(6);
 
@@ -238,7 +242,24 @@ Monkey::Result Monkey::Run(engine::Engine& engine, long events, std::uint32_t se
                     what = "wait";
                     driver.StepFrames(10);
                 }
-            } else if (kind < 96) {
+            } else if (kind < 94) {
+                // A background picked as the item browser picks it (the browser's cells are
+                // not built yet on every screen, so the monkey makes the same call).
+                Bg* bg = FirstOf<Bg>(world);
+                if (bg && world.activeScene() == "MainScene") {
+                    DBManager db;
+                    auto kindBg =
+                        std::make_shared<CatPartsKind>(static_cast<int>(CatPartsKindType::Bg), "");
+                    const auto items = db.GetListCatPartsItem(kindBg);
+                    if (!items.empty()) {
+                        const auto& item = items[pick(static_cast<int>(items.size()))];
+                        what = fmt::format("pick background {}", item ? item->seq : 0);
+                        bg->AddCatParts(item);
+                    }
+                }
+                if (what.empty()) what = "no background to pick";
+                engine.Step();
+            } else if (kind < 97) {
                 auto& loc = engine::Localization::Instance();
                 const auto& languages = loc.Languages();
                 if (!languages.empty()) {
@@ -253,9 +274,16 @@ Monkey::Result Monkey::Run(engine::Engine& engine, long events, std::uint32_t se
                 driver.StepFrames(3);
                 engine.SetPaused(false);
             }
-            // Animations and deferred destroys settle, as between two touches of a player.
+            // Animations and deferred destroys settle, as between two touches of a player; a
+            // screen that has just opened gets half a second to build itself.
             driver.StepFrames(2 + pick(10));
+            if (world.activeScene() != shownScene) {
+                shownScene = world.activeScene();
+                driver.StepFrames(30);
+            }
             ++result.events;
+            if (std::getenv("PURRLOT_MONKEY_TRACE"))
+                log << "monkey: event " << n << ": " << what << "\n";
             std::vector<std::string> stored;
             if (auto mismatch = CheckMainCat(engine, &stored)) {
                 result.ok = false;
