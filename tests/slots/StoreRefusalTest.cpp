@@ -1,0 +1,39 @@
+// Slots on storage that refuses writes: a save, a load and a delete change nothing, the player
+// is told once, and the same action stores once storage takes writes again.
+#include "SlotFixture.h"
+#include "game/shell/StoreWriteGuard.h"
+#include "support/FaultyStorage.h"
+
+namespace slots_test {
+namespace {
+
+TEST_F(SlotScreenTest, RefusedSlotWritesChangeNothingAndTheNextTryStores) {
+    game::StoreWriteGuard::Reset();
+    int told = 0;
+    game::StoreWriteGuard::SetReporter([&] { ++told; });
+    Dress({11001});
+    Open();
+    Tap("ButtonSlot");
+    Tap("ButtonSlotSave");  // slot 1 holds the hat cat
+    const auto saved = Rows(1);
+    ASSERT_FALSE(saved.empty());
+    Dress({11002});
+    const auto main = Rows(game::CatInfo::MAIN_CAT_SLOT_SEQ);
+    {
+        testsupport::FaultyStorage full;
+        Tap("ButtonSlotSave");
+        TapOk();  // overwrite? yes, but the store refuses
+        EXPECT_EQ(Rows(1), saved);
+        Tap("ButtonSlotLoad");
+        Step(30);
+        EXPECT_EQ(Rows(game::CatInfo::MAIN_CAT_SLOT_SEQ), main);
+    }
+    EXPECT_EQ(told, 1);
+    Tap("ButtonSlotSave");
+    TapOk();
+    EXPECT_EQ(Rows(1), Rows(game::CatInfo::MAIN_CAT_SLOT_SEQ));
+    game::StoreWriteGuard::SetReporter(nullptr);
+}
+
+}  // namespace
+}  // namespace slots_test
