@@ -151,6 +151,8 @@ void Engine::Step() {
             h();
         } catch (const std::exception& e) {
             log::Errorf("A per-frame hook failed: {}", e.what());
+        } catch (...) {
+            log::Error("A per-frame hook failed");
         }
     }
 

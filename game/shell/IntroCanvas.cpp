@@ -149,22 +149,25 @@ void IntroCanvas::GatherConsent(std::function<void(std::optional<std::string>)> 
     services.Ads().InitializeEventDispatcher();
     services.Ads().SetRaiseAdEventsOnMainThread(true);
 
-    auto& consent = services.Consent();
-    consent.RequestConsentInfoUpdate(params, [&consent, complete](
-                                                 std::optional<platform::ConsentError> error) {
-        if (error) {
-            complete(error->message);
-            return;
-        }
-        if (consent.CanRequestAds()) {
-            complete(std::nullopt);
-            return;
-        }
-        consent.LoadAndShowConsentFormIfRequired(
-            [complete](std::optional<platform::ConsentError> formError) {
-                complete(formError ? std::optional<std::string>(formError->message) : std::nullopt);
-            });
-    });
+    // The answer comes on a later frame; by then the service may have been replaced (a test, a
+    // platform switch), so it is looked up again rather than held.
+    services.Consent().RequestConsentInfoUpdate(
+        params, [complete](std::optional<platform::ConsentError> error) {
+            if (error) {
+                complete(error->message);
+                return;
+            }
+            auto& consent = platform::Services::Get().Consent();
+            if (consent.CanRequestAds()) {
+                complete(std::nullopt);
+                return;
+            }
+            consent.LoadAndShowConsentFormIfRequired(
+                [complete](std::optional<platform::ConsentError> formError) {
+                    complete(formError ? std::optional<std::string>(formError->message)
+                                       : std::nullopt);
+                });
+        });
 }
 
 void IntroCanvas::OnConsentGathered() {

@@ -151,6 +151,12 @@ TEST_F(WornPartsTest, NewLayersTakeTheSlotsNextGroupAndTheirPositions) {
             EXPECT_TRUE(l->seq == 14 || l->seq == 26);
         }
     }
+    // A slot whose groups reached the largest number has no next one: the read refuses rather
+    // than wrap to a negative group (a slot or the background's number).
+    ExecOn(
+        WorkingCopy(),
+        "INSERT INTO TB_WEAR_CAT_PARTS VALUES (2147483647, 9, 3, 10, 13, '0', '0', '', 0, 0, 0);");
+    EXPECT_THROW(db_.GetCatPartsSubItem(catItem, 9), game::sql::SqlError);
 
     auto onepiece = std::make_shared<game::CatPartsKind>(32, "kind_32");
     auto dress =

@@ -8,6 +8,7 @@
 #include "engine/render/PngCodec.h"
 #include "engine/render/RecordingRenderBackend.h"
 #include "engine/render/Texture.h"
+#include "support/MissingPiece.h"
 
 using namespace engine;
 using testsupport::LogCapture;
@@ -96,7 +97,7 @@ TEST_F(AssetCacheTest, AtlasLookupByName) {
 TEST(PackagedAtlases, EveryEntryLoads) {
     const std::filesystem::path root = PURRLOT_TEST_ASSETS_DIR;
     std::error_code ec;
-    if (!std::filesystem::is_directory(root / "Atlas", ec)) GTEST_SKIP() << "no packaged atlases";
+    PURRLOT_REQUIRE_PIECE(std::filesystem::is_directory(root / "Atlas", ec), "no packaged atlases");
     RecordingRenderBackend backend;
     AssetCache cache(backend);
     cache.SetRoot(root);

@@ -352,6 +352,17 @@ def title_logo():
     return L
 
 
+def app_icon():
+    """The program's icon: the cat's happy face on a round cream tile."""
+    L = Layer()
+    L.shape(rrect(24, 24, 976, 976, 220), "#ffe3ec", stroke="#ff8fab", sw=28, shade=False)
+    head = happy_head()
+    # The ears stick out above the head's outline: fit the head with room for them.
+    for h in fit(head, head[0].box, (150, 230, 724, 650), min_stroke=1.0):
+        L.extend(h)
+    return L
+
+
 def intro_bg():
     L = Layer()
     L.grad(rrect(0, 0, 1080, 1920, 0), "#ffe3ec", "#fff6e6")
