@@ -9,7 +9,7 @@
 #include "game/cat/CatTemplates.h"
 #include "game/catalog/CatInfo.h"
 #include "game/catalog/DBManager.h"
-#include "game/dressup/DBManagerComponent.h"
+#include "game/catalog/DBManagerComponent.h"
 #include "game/ui/UIResize.h"
 
 namespace game {

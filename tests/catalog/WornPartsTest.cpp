@@ -5,7 +5,6 @@
 
 #include "catalog/CatalogFixture.h"
 #include "game/catalog/CatInfo.h"
-#include "game/ui/UIInfo.h"
 
 namespace catalog_test {
 namespace {
@@ -241,7 +240,7 @@ TEST_F(WornPartsTest, PlayerTextsRoundTripUnchanged) {
 }
 
 TEST_F(WornPartsTest, OverlayTextPositionsAreScaledOnUpdateAndSaveButNotOnAdd) {
-    game::UIInfo::worldSpaceCanvasScale = 0.01f;
+    game::DBManager::Env().textCanvasScale = 0.01f;
     auto text = Part(3, 4, 25, kOverlay1, 38, 100, 50, "t");
     db_.AddCatParts(text);
     const std::string where = " FROM TB_WEAR_CAT_PARTS WHERE CAT_SLOT_SEQ = 4";
@@ -251,10 +250,10 @@ TEST_F(WornPartsTest, OverlayTextPositionsAreScaledOnUpdateAndSaveButNotOnAdd) {
     EXPECT_EQ(Raw("SELECT OVER_TEXT_COLOR || ' ' || OVER_TEXT_SIZE" + where), "3 4");  // untouched
 
     // An unknown scale (the screen has not measured its canvas) fails instead of storing (0, 0).
-    game::UIInfo::worldSpaceCanvasScale = 0;
+    game::DBManager::Env().textCanvasScale = 0;
     EXPECT_THROW(db_.UpdateCatParts(text), game::sql::SqlError);
     EXPECT_EQ(Raw("SELECT POSITION_X || ' ' || POSITION_Y" + where), "1 0.5");
-    game::UIInfo::worldSpaceCanvasScale = 0.01f;
+    game::DBManager::Env().textCanvasScale = 0.01f;
 
     auto eye = Part(4, 4, 3, kEyePlain, 13, 100, 50);
     db_.AddCatParts(eye);
@@ -289,7 +288,7 @@ class FakeTree : public game::CatPartsSource {
 };
 
 TEST_F(WornPartsTest, SavingADisplayTreeWritesEveryPartInTreeOrder) {
-    game::UIInfo::worldSpaceCanvasScale = 0.5f;
+    game::DBManager::Env().textCanvasScale = 0.5f;
     auto head = Part(1, kMain, 2, kCat1, 14, 0.25f, -6.61f);
     auto lower = Part(1, kMain, 2, kCat1, 26);
     auto text = Part(5, kMain, 25, kOverlay1, 38, 10, 20, "Hi");
