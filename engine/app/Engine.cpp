@@ -161,6 +161,17 @@ void Engine::PumpEvents() {
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) SetPaused(true);
                 if (e.window.event == SDL_WINDOWEVENT_RESTORED) SetPaused(false);
+                // The window's pixels may be gone or the wrong size: show the frame again.
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_SHOWN:
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        redraw_ = true;
+                        break;
+                    default:
+                        break;
+                }
                 break;
             default:
                 input_->HandleEvent(e);
@@ -195,15 +206,13 @@ void Engine::Step() {
     world_->RunLateUpdates();
 
     if (frameCache_) {
-        // A window skips frames that would look exactly like the one it shows (idle costs
-        // nothing); once a second it draws anyway.
-        const auto now = std::chrono::steady_clock::now();
-        const bool force = redraw_ || now - lastPresent_ > std::chrono::seconds(1);
+        // A window skips frames that would look exactly like the one it shows, so idle costs
+        // nothing; it draws again only when the window asks (exposed, resized, restored).
+        const bool force = redraw_;
         frameCache_->BeginFrame();
         RenderFrame(nullptr);
         if (frameCache_->FinishFrame(force)) {
             backend_->Present();
-            lastPresent_ = now;
             redraw_ = false;
         }
     } else {

@@ -117,7 +117,6 @@ class Engine {
     std::unique_ptr<RenderBackend> backend_;
     FrameCache* frameCache_ = nullptr;
     bool redraw_ = true;
-    std::chrono::steady_clock::time_point lastPresent_{};
     RenderPass renderPass_;
     struct WindowCloser {
         void operator()(SDL_Window* w) const;

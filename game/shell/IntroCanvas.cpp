@@ -51,6 +51,9 @@ void IntroCanvas::Awake() {
 
 void IntroCanvas::Start() {
     if (!dbManager) dbManager = std::make_shared<DBManager>();
+    // The atlases are decoded while the opening plays, so loading them later only uploads.
+    if (engine::AssetCache* cache = engine::AssetCache::Current())
+        for (const char* atlas : {ATLAS_KIND, ATLAS_ITEM, ATLAS_ITEM_THEME}) cache->Prefetch(atlas);
 
     const platform::SystemLanguage device = platform::Services::Get().Locale().Language();
     const std::string language = LanguageChoice::ChooseAndStore(device);
