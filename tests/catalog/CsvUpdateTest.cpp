@@ -171,8 +171,10 @@ TEST_F(CatalogUpdateTest, BuiltStatementsWriteTheirRowsAndUpdateAnItemInPlace) {
         auto q = c.Prepare(sql);
         std::string out;
         while (q.Step()) {
-            for (int i = 0; i < q.ColumnCount(); ++i)
-                out += (i ? "|" : "") + q.Text(i).value_or("NULL");
+            for (int i = 0; i < q.ColumnCount(); ++i) {
+                if (i) out += '|';
+                out += q.Text(i).value_or("NULL");
+            }
             out += ";";
         }
         return out;
