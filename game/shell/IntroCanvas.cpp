@@ -15,6 +15,8 @@
 #include "game/popup/LoadingViewController.h"
 #include "game/popup/MoreGameViewController.h"
 #include "game/shell/AppExit.h"
+#include "game/shell/ConsentForm.h"
+#include "game/shell/GameManager.h"
 #include "game/shell/KeyManager.h"
 #include "game/shell/LanguageChoice.h"
 #include "game/shell/SoundManager.h"
@@ -66,14 +68,7 @@ void IntroCanvas::Start() {
     if (SoundManager* sound = SoundManager::Instance()) sound->Init([] {});
 
     // The desktop's consent form is one of this screen's popups.
-    if (auto* consent = platform::Services::Get().DesktopConsent()) {
-        engine::Weak<IntroCanvas> self(this);
-        consent->SetFormPresenter([self](std::function<void(bool)> answer) {
-            IntroCanvas* intro = self.Get();
-            if (!intro) return;  // the screen is gone; nobody waits for an answer
-            ConsentViewController::Show(&intro->gameObject(), std::move(answer));
-        });
-    }
+    InstallConsentForm(&gameObject());
 
     StartRoutine(Opening());
 }
@@ -148,7 +143,9 @@ void IntroCanvas::InitAds() {
 void IntroCanvas::GatherConsent(std::function<void(std::optional<std::string>)> complete) {
     auto& services = platform::Services::Get();
     platform::ConsentRequestParameters params;
-    params.tagForUnderAgeOfConsent = false;
+    const GameManager* manager = GameManager::Instance();
+    params.tagForUnderAgeOfConsent =
+        manager && manager->DressUpSettings().TagForUnderAgeOfConsent();
     services.Ads().InitializeEventDispatcher();
     services.Ads().SetRaiseAdEventsOnMainThread(true);
 
