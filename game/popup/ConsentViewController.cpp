@@ -36,10 +36,10 @@ engine::GameObject* Build(engine::World&, engine::GameObject* parent) {
     auto* message =
         kit::KeyLabel(panel, "Message", "UI.ConsentMessage", 40, kit::colors::SoftInk, false);
     message->SetWrap(true);
-    kit::Place(&message->gameObject(), {0.5f, 1}, {0, -480}, {780, 360});
+    kit::Place(&message->gameObject(), {0.5f, 1}, {0, -460}, {780, 320});
 
     auto* policy = kit::MakeButton(panel, "PolicyButton", kit::ButtonStyle::Light, "", false);
-    kit::Place(&policy->gameObject(), {0.5f, 0}, {0, 390}, {520, 84});
+    kit::Place(&policy->gameObject(), {0.5f, 0}, {0, 410}, {520, 84});
     auto* policyLabel = kit::KeyLabel(&policy->gameObject(), "Label", "UI.PrivacyPolicy", 36,
                                       kit::colors::SoftInk, false);
     kit::Fill(&policyLabel->gameObject(), 24, 24, 4, 10);
