@@ -38,7 +38,7 @@ class Preferences {
 
     // Writes now if anything changed since the last write; false on a write error (logged).
     bool Save();
-    bool IsDirty() const { return dirty_; }
+    bool IsDirty() const;
 
     // Each byte that is not part of valid UTF-8 becomes U+FFFD (the file is read through it, so
     // one bad byte cannot cost every other entry).

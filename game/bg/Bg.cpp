@@ -9,7 +9,7 @@
 #include "game/cat/CatTemplates.h"
 #include "game/catalog/CatInfo.h"
 #include "game/catalog/DBManager.h"
-#include "game/dressup/DBManagerComponent.h"
+#include "game/catalog/DBManagerComponent.h"
 #include "game/shell/StoreWriteGuard.h"
 #include "game/ui/UIResize.h"
 
@@ -93,18 +93,18 @@ void Bg::LoadCat() {
 }
 
 void Bg::TakeOff(GroupTable& table) {
-    for (auto it = table.begin(); it != table.end();) {
-        auto& list = it->second;
-        // The group's rows go first; a group the store keeps stays on screen too.
-        const CatParts* c = list.empty() || !dbManager ? nullptr : CatPartsOf(list.back());
-        if (c && !StoreWriteGuard::Run("taking off the background",
-                                       [&] { dbManager->DeleteCatParts(*c); })) {
-            ++it;
-            continue;
-        }
+    // The rows go first, in one statement: when the store refuses nothing has been destroyed
+    // yet, so the table still lists only live parts and the screen still matches the store.
+    std::vector<int> groups;
+    for (const auto& [group, list] : table)
+        if (!list.empty()) groups.push_back(group);
+    if (dbManager && !StoreWriteGuard::Run("taking off the background", [&] {
+            dbManager->DeleteCatParts(CatInfo::MAIN_CAT_SLOT_SEQ, groups);
+        }))
+        return;
+    for (auto& [group, list] : table)
         for (auto* part : list) engine::GameObject::Destroy(part);
-        it = table.erase(it);
-    }
+    table.clear();
 }
 
 void Bg::AddCatParts(const CatPartsItemPtr& item) {
