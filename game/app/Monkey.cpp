@@ -22,7 +22,6 @@
 #include "game/cat/CatPartsComponent.h"
 #include "game/catalog/DBManager.h"
 #include "game/popup/PushButton.h"
-#include "game/ui/UIInfo.h"
 #include "platform/LinkOpener.h"
 #include "platform/QuitHelper.h"
 #include "platform/Services.h"
@@ -103,8 +102,8 @@ std::optional<std::string> Monkey::CheckMainCat(engine::Engine& engine,
             if (!p) continue;
             float x = p->positionX, y = p->positionY;
             if (p->catPartsKindType == CatPartsKindType::OverlayText) {
-                x *= UIInfo::worldSpaceCanvasScale;
-                y *= UIInfo::worldSpaceCanvasScale;
+                x *= DBManager::Env().textCanvasScale;
+                y *= DBManager::Env().textCanvasScale;
             }
             screen.push_back(
                 Key(p->catPartsGroup, p->catPartsItemSeq, p->catPartsSubItemSeq, x, y));
