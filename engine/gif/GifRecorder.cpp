@@ -1,5 +1,8 @@
 #include "engine/gif/GifRecorder.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -70,6 +73,9 @@ void GifRecorder::Save(Progress progress, Result result) {
     options.progress = std::move(progress);
     options.cancel = &job->cancel;
     worker_ = std::thread([job, options, frames = std::move(frames_)]() mutable {
+        // Behind the frame loop and the renderer's threads: the encoding may take longer on a
+        // busy machine, the frames do not. Threads it starts inherit this.
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
         std::string error;
         auto bytes = gif::Encode(frames, options, &error);
         if (!bytes) {

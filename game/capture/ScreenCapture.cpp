@@ -2,7 +2,7 @@
 
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
-#include "engine/render/PngCodec.h"
+#include "engine/render/PngWriter.h"
 
 namespace game {
 
@@ -23,7 +23,9 @@ std::optional<std::vector<std::uint8_t>> ScreenCapture::CapturePng(engine::Camer
         if (error) *error = "no camera to capture";
         return std::nullopt;
     }
-    return engine::png::Encode(image, /*opaque=*/true, error);
+    engine::png::WriteOptions options;
+    options.opaque = true;
+    return engine::png::EncodeFast(image, options, error);
 }
 
 }  // namespace game

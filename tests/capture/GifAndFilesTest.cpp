@@ -12,6 +12,8 @@
 #include "engine/app/Engine.h"
 #include "engine/gif/GifEncoder.h"
 #include "engine/gif/GifRecorder.h"
+#include "engine/render/PngCodec.h"
+#include "engine/render/PngWriter.h"
 #include "engine/render/RecordingRenderBackend.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
@@ -89,6 +91,30 @@ TEST(GifEncoder, RefusesWhatCannotBeAGif) {
     engine::gif::EncodeOptions options;
     options.cancel = &cancel;
     EXPECT_FALSE(engine::gif::Encode(MovingSquare(20, 20, 2), options, &error));
+}
+
+TEST(PngWriter, BandsCompressedApartReadBackAsThePicture) {
+    struct Case {
+        int w, h, threads;
+        bool opaque;
+    } cases[] = {{1080, 1920, 4, true}, {333, 517, 3, false}, {7, 5, 4, true}, {64, 300, 1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.w << "x" << c.h << " threads " << c.threads);
+        engine::PixelImage p = MovingSquare(c.w, c.h, 1)[0];
+        for (int y = 0; y < c.h; y += 3) p.Set(y % c.w, y, 0x12345680);
+        if (c.opaque) p.MakeOpaque();
+        engine::png::WriteOptions o;
+        o.opaque = c.opaque;
+        o.threads = c.threads;
+        auto bytes = engine::png::EncodeFast(p, o);
+        ASSERT_TRUE(bytes);
+        auto back = engine::png::Decode(*bytes);
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->width, c.w);
+        EXPECT_EQ(back->height, c.h);
+        EXPECT_TRUE(back->rgba == p.rgba);
+    }
+    EXPECT_FALSE(engine::png::EncodeFast(engine::PixelImage{}));
 }
 
 TEST(GifRecorder, FrameIsHalfTheCameraAndAtMost540Wide) {
