@@ -98,11 +98,14 @@ bool IsSafeAlbumName(std::string_view name) {
 }
 
 fs::path DesktopPicturesDir() {
-    const std::string xdg = AskXdgPicturesDir();
-    if (!xdg.empty() && fs::path(xdg).is_absolute()) return fs::path(xdg);
     const char* home = std::getenv("HOME");
-    if (home && *home) return fs::path(home) / "Pictures";
-    return fs::temp_directory_path() / "Pictures";
+    const fs::path homeDir = home && *home ? fs::path(home) : fs::temp_directory_path();
+    const fs::path xdg = AskXdgPicturesDir();
+    // The home folder itself is xdg-user-dir's answer when no pictures folder is set.
+    if (!xdg.empty() && xdg.is_absolute() && xdg.lexically_normal() != homeDir.lexically_normal() &&
+        xdg.lexically_normal() != (homeDir / "").lexically_normal())
+        return xdg;
+    return homeDir / "Pictures";
 }
 
 std::optional<std::string> WriteNewFile(const fs::path& dir, std::string_view fileName,

@@ -55,7 +55,7 @@ class DesktopGallerySaver final : public GallerySaver {
 };
 
 // The pictures folder of the desktop: `xdg-user-dir PICTURES` when it answers with an absolute
-// path, else $HOME/Pictures.
+// path other than the home folder (its answer when none is set), else $HOME/Pictures.
 std::filesystem::path DesktopPicturesDir();
 
 // Writes `bytes` as a new file `dir/fileName` and never over an existing one: when the name is

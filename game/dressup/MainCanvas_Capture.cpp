@@ -68,8 +68,13 @@ engine::Routine MainCanvas::IProcessTakeScreenshot(float waitSeconds) {
         written = png && engine::Paths::WriteBytes(path, *png, &error);
     }
     if (written) {
-        if (!platform::Services::Get().Share().Share(path, "image/*", "Share", ""))
+        if (!platform::Services::Get().Share().Share(path, "image/*", "Share", "")) {
+            // Nothing opened: at least the player learns where the picture is.
             engine::log::Errorf("share: the share sheet did not open for {}", path.string());
+            AlertViewController::Show(
+                &gameObject(),
+                engine::Localization::Instance().Get("Texts.SaveImageInFolder", {path.string()}));
+        }
     } else {
         engine::log::Errorf("share: the picture could not be written to {}: {}", path.string(),
                             error);

@@ -57,6 +57,18 @@ TEST_F(CaptureTest, ShareTwiceQuicklyGivesOneShareOfTheWorldWithoutThePanel) {
     EXPECT_EQ(Alerts(), 0);
 }
 
+TEST_F(CaptureTest, ShareThatCannotOpenSaysWhereThePictureIs) {
+    Open();
+    platform::Services::Get().SetLinks(
+        std::make_unique<platform::DesktopLinkOpener>("/nonexistent/opener"));
+    Tap("ButtonShare");
+    Seconds(1.5);
+    const fs::path share = data_ / "Share" / "purrlot_share_img.png";
+    EXPECT_TRUE(fs::exists(share));
+    EXPECT_NE(AlertMessage().find(share.string()), std::string::npos) << AlertMessage();
+    EXPECT_FALSE(main().progressTakeScreenshot);
+}
+
 TEST_F(CaptureTest, GallerySavesAreNamedAfterTheSecondAndNeverReplaceEachOther) {
     Open();
     FixClock(2025, 3, 2, 9, 5, 7);

@@ -184,6 +184,40 @@ TEST_F(GalleryFolder, AFolderThatCannotBeWrittenIsDeniedAndFailsToSave) {
     EXPECT_FALSE(fs::exists(dir_ / "x.png"));
 }
 
+TEST_F(GalleryFolder, PicturesFolderIsTheDesktopsOrPicturesInHome) {
+    const std::string oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+    const char* oldConfig = std::getenv("XDG_CONFIG_HOME");
+    const std::string keepConfig = oldConfig ? oldConfig : "";
+    fs::create_directories(dir_ / "config");
+    setenv("HOME", dir_.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (dir_ / "config").c_str(), 1);
+    EXPECT_EQ(platform::DesktopPicturesDir(), dir_ / "Pictures");  // none set
+    { std::ofstream(dir_ / "config" / "user-dirs.dirs") << "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n"; }
+    EXPECT_EQ(platform::DesktopPicturesDir(), dir_ / "Bilder");
+    setenv("HOME", oldHome.c_str(), 1);
+    if (oldConfig)
+        setenv("XDG_CONFIG_HOME", keepConfig.c_str(), 1);
+    else
+        unsetenv("XDG_CONFIG_HOME");
+}
+
+TEST_F(GalleryFolder, OnlyExistingAbsolutePathsAreOpened) {
+    fs::create_directories(dir_);
+    const fs::path file = dir_ / "a picture.png";
+    { std::ofstream(file) << "x"; }
+    struct Case {
+        fs::path path;
+        bool openable;
+    } cases[] = {{file, true},
+                 {dir_, true},
+                 {"relative.png", false},
+                 {dir_ / "missing.png", false},
+                 {dir_ / "bad\nname.png", false},
+                 {"", false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::IsOpenableLocalPath(c.path), c.openable) << c.path;
+}
+
 TEST(Animator, PlaysLoopingKeysOnScaleRotationAndColourAndRestsWhenHidden) {
     engine::AnimatorController c;
     c.keys = {{0, {1, 1, 1}, 0, {1, 1, 1, 1}}, {1, {2, 2, 1}, 90, {1, 0, 0, 1}}};
