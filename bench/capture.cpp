@@ -211,6 +211,7 @@ int main(int argc, char** argv) {
     for (int threads : {4, 1}) {
         engine::png::WriteOptions o;
         o.threads = threads;
+        if (const char* l = std::getenv("BENCH_PNG_LEVEL")) o.level = std::atoi(l);
         const fs::path file = dir / "ours.png";
         std::size_t size = 0;
         const double t = MedianMs(runs, [&] {

@@ -34,30 +34,41 @@ inline int Paeth(int a, int b, int c) {
     return pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
 }
 
-// One row with the filter that leaves the smallest sum of magnitudes (the usual choice).
+// One row with the filter that leaves the smallest sum of magnitudes (the usual choice): the
+// sums first, then only the chosen filter is written.
 void FilterRow(const std::uint8_t* row, const std::uint8_t* above, std::size_t n, int bpp,
-               std::uint8_t* out, std::uint8_t* scratch) {
-    std::uint8_t* cand[4] = {scratch, scratch + n, scratch + 2 * n, scratch + 3 * n};
-    unsigned long sums[4] = {0, 0, 0, 0};
-    for (std::size_t i = 0; i < n; ++i) {
-        const int x = row[i];
-        const int a = i >= static_cast<std::size_t>(bpp) ? row[i - bpp] : 0;
-        const int b = above ? above[i] : 0;
-        const int c = above && i >= static_cast<std::size_t>(bpp) ? above[i - bpp] : 0;
-        const std::uint8_t v[4] = {static_cast<std::uint8_t>(x - a),
-                                   static_cast<std::uint8_t>(x - b),
-                                   static_cast<std::uint8_t>(x - ((a + b) >> 1)),
-                                   static_cast<std::uint8_t>(x - Paeth(a, b, c))};
-        for (int k = 0; k < 4; ++k) {
-            cand[k][i] = v[k];
-            sums[k] += static_cast<unsigned long>(std::abs(static_cast<std::int8_t>(v[k])));
-        }
+               std::uint8_t* out, std::uint8_t*) {
+    std::vector<std::uint8_t> none;  // the first row has zeros above it
+    if (!above) none.assign(n, 0);
+    const std::uint8_t* up = above ? above : none.data();
+    const std::size_t b = static_cast<std::size_t>(bpp);
+    auto mag = [](int v) { return static_cast<unsigned>(std::abs(static_cast<std::int8_t>(v))); };
+    unsigned sub = 0, upSum = 0, avg = 0, paeth = 0;
+    for (std::size_t i = 0; i < b && i < n; ++i) {
+        sub += mag(row[i]);
+        upSum += mag(row[i] - up[i]);
+        avg += mag(row[i] - (up[i] >> 1));
+        paeth += mag(row[i] - up[i]);
+    }
+    for (std::size_t i = b; i < n; ++i) {
+        const int x = row[i], a = row[i - b], c = up[i - b], u = up[i];
+        sub += mag(x - a);
+        upSum += mag(x - u);
+        avg += mag(x - ((a + u) >> 1));
+        paeth += mag(x - Paeth(a, u, c));
     }
     int best = 0;
-    for (int k = 1; k < 4; ++k)
-        if (sums[k] < sums[best]) best = k;
+    unsigned bestSum = sub;
+    if (upSum < bestSum) best = 1, bestSum = upSum;
+    if (avg < bestSum) best = 2, bestSum = avg;
+    if (paeth < bestSum) best = 3;
     out[0] = static_cast<std::uint8_t>(best + 1);  // Sub, Up, Average, Paeth
-    std::memcpy(out + 1, cand[best], n);
+    std::uint8_t* o = out + 1;
+    for (std::size_t i = 0; i < n; ++i) {
+        const int x = row[i], a = i >= b ? row[i - b] : 0, u = up[i], c = i >= b ? up[i - b] : 0;
+        const int p = best == 0 ? a : best == 1 ? u : best == 2 ? (a + u) >> 1 : Paeth(a, u, c);
+        o[i] = static_cast<std::uint8_t>(x - p);
+    }
 }
 
 struct Band {
@@ -69,7 +80,7 @@ struct Band {
 
 void FilterBand(const std::vector<std::uint8_t>& pixels, std::size_t rowBytes, int bpp, int y0,
                 int y1, std::uint8_t* filtered) {
-    std::vector<std::uint8_t> scratch(rowBytes * 4);
+    std::vector<std::uint8_t> scratch;
     for (int y = y0; y < y1; ++y) {
         const std::uint8_t* row = pixels.data() + rowBytes * static_cast<std::size_t>(y);
         FilterRow(row, y > 0 ? row - rowBytes : nullptr, rowBytes, bpp,
@@ -82,7 +93,7 @@ void CompressBand(Band& band, const std::vector<std::uint8_t>& filtered, int lev
     const std::size_t n = band.end - band.begin;
     band.adler = adler32(1, data, static_cast<uInt>(n));
     z_stream z{};
-    if (deflateInit2(&z, level, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) return;
+    if (deflateInit2(&z, level, Z_DEFLATED, -15, 8, Z_FILTERED) != Z_OK) return;
     // The 32 KB before the band are its dictionary, so it compresses almost as if one stream.
     if (band.begin > 0) {
         const std::size_t dict = std::min<std::size_t>(band.begin, 32768);
