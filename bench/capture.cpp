@@ -31,6 +31,7 @@
 #include "engine/render/PngWriter.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "game/cat/Cat.h"
 #include "game/catalog/DBManager.h"
 #include "game/dressup/DressUpScreen.h"
 #include "game/dressup/MainCanvas.h"
@@ -103,14 +104,6 @@ bool HaveFfmpeg() {
     return Run({"sh", "-c", "command -v ffmpeg >/dev/null 2>&1"});
 }
 
-// The head-nod stand-in: the cat leans a few degrees about its middle, as in a recording.
-void Lean(engine::GameObject* cat, int frame) {
-    static float applied = 0;
-    const float want = 4.0f * std::sin(static_cast<float>(frame) * 0.314f);
-    cat->transform().RotateAround({0, 0, 0}, {0, 0, 1}, want - applied);
-    applied = want;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -147,11 +140,12 @@ int main(int argc, char** argv) {
     auto* camera = engine::Camera::main();
     if (!cat || !camera) return 1;
 
-    // 20 frames of a recording at 540x960, as the recorder keeps them for a 1080x1920 screen.
+    if (auto* c = cat->GetComponent<game::Cat>()) c->SetCatPartsAnim(true);
+    // 20 frames of a recording at 540x960, as the recorder keeps them for a 1080x1920 screen:
+    // one every 0.1 s of the nod.
     std::vector<engine::PixelImage> frames;
     for (int f = 0; f < 20; ++f) {
-        Lean(cat, f);
-        eng.Step();
+        for (int s = 0; s < 6; ++s) eng.Step();
         engine::PixelImage p = camera->RenderToImage(540, 960);
         p.MakeOpaque();
         frames.push_back(std::move(p));
@@ -234,12 +228,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::vector<double> steady, during;
-    int f = 100;
     // One pixel read back after each frame waits for the renderer to finish it, as a window's
     // presentation does.
     const engine::RectI corner{0, 0, 1, 1};
     auto frame = [&] {
-        Lean(cat, ++f);
         const auto a = Clock::now();
         eng.Step();
         (void)eng.backend().ReadPixels(&corner);

@@ -186,6 +186,18 @@ TEST_F(CaptureTest, RewardedRecordingSavesALoopingGifOfTheScreen) {
     EXPECT_GE(gif.frames, 19);
     EXPECT_LE(gif.frames, 22);
     EXPECT_EQ(gif.delays.front(), 30);  // 30 frames a second, in hundredths
+
+    // The head nods in it: the top of the cat changes between frames, the floor does not.
+    auto changed = [&](int y0, int y1) {
+        int n = 0;
+        for (std::size_t f = 1; f < gif.images.size(); ++f)
+            for (int y = y0; y < y1; ++y)
+                for (int x = 0; x < gif.width; ++x)
+                    n += gif.images[f].At(x, y) != gif.images[0].At(x, y);
+        return n;
+    };
+    EXPECT_GT(changed(40, 170), 500);
+    EXPECT_EQ(changed(400, 480), 0);
 }
 
 TEST_F(CaptureTest, RecordingThatKeptNoFramesSavesNothingAndSaysSo) {
