@@ -168,6 +168,28 @@ TEST_F(CaptureTest, RewardedRecordingSavesALoopingGifOfTheScreen) {
     EXPECT_EQ(main().gameObject().GetComponentsInChildren<game::OverlayViewController>().size(),
               1u);
     EXPECT_NEAR(OverlayFill(world()), 0.25f, 0.02f);
+    {
+        // The ring fills: inside it the card shows through on both sides, filled or not.
+        Frames(30);
+        auto* ring = world().Find("OverlayView")->FindChild("*/Progress");
+        ASSERT_NE(ring, nullptr);
+        const auto rect = engine_->ScreenRect(*ring);
+        ASSERT_TRUE(rect);
+        const engine::PixelImage shot = engine_->Screenshot();
+        const int cx = static_cast<int>(rect->x + rect->w / 2),
+                  cy = static_cast<int>(rect->y + rect->h / 2);
+        const int off = static_cast<int>(rect->w * 0.32f);
+        const std::uint32_t card = shot.At(cx, static_cast<int>(rect->y) - 4);
+        auto near = [](std::uint32_t a, std::uint32_t b) {
+            for (int shift = 8; shift < 32; shift += 8)
+                if (std::abs(static_cast<int>((a >> shift) & 0xff) -
+                             static_cast<int>((b >> shift) & 0xff)) > 6)
+                    return false;
+            return true;
+        };
+        EXPECT_TRUE(near(shot.At(cx - off, cy), card)) << std::hex << shot.At(cx - off, cy);
+        EXPECT_TRUE(near(shot.At(cx + off, cy), card)) << std::hex << shot.At(cx + off, cy);
+    }
     // The bar fills over the two seconds and is full for as long as the overlay stays.
     float lastFill = -1;
     ASSERT_TRUE(StepUntil([&] {
