@@ -161,10 +161,13 @@ void MainCanvas::ProgressTakeGIF() {
 }
 
 engine::Routine MainCanvas::EProgressTakeGIF(engine::Weak<OverlayViewController> overlayView) {
-    auto* recorder = capture ? capture->GetComponent<engine::GifRecorder>() : nullptr;
+    // Looked up after every wait: the recorder may have gone meanwhile.
+    auto recorderNow = [this] {
+        return capture ? capture->GetComponent<engine::GifRecorder>() : nullptr;
+    };
     co_await engine::WaitForEndOfFrame();
     CaptureSetPartsAnim(false);
-    if (recorder) recorder->Record();
+    if (auto* recorder = recorderNow()) recorder->Record();
     co_await engine::WaitForEndOfFrame();
     // Restarted inside the recording, so every part's motion starts from its beginning.
     CaptureSetPartsAnim(true);
@@ -172,7 +175,7 @@ engine::Routine MainCanvas::EProgressTakeGIF(engine::Weak<OverlayViewController>
     co_await engine::WaitForSeconds(2);
     CaptureSetPartsAnim(false);
     co_await engine::WaitForEndOfFrame();
-    recorder = capture ? capture->GetComponent<engine::GifRecorder>() : nullptr;
+    auto* recorder = recorderNow();
     if (recorder) recorder->Pause();
     CaptureSetPartsAnim(true);
     const int generation = ++gifGeneration_;
