@@ -128,6 +128,10 @@ void GifRecorder::Capture() {
     PixelImage frame = camera->RenderToImage(w, h);
     if (frame.Empty()) return;
     frame.MakeOpaque();
+    // A window resized while recording: a GIF has one size, the newest frames win.
+    if (!frames_.empty() &&
+        (frames_.back().width != frame.width || frames_.back().height != frame.height))
+        frames_.clear();
     frames_.push_back(std::move(frame));
     const std::size_t keep = static_cast<std::size_t>(std::max(1, bufferSize));
     if (frames_.size() > keep)
