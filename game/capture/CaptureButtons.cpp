@@ -59,6 +59,10 @@ void CaptureButtons::BuildOn(engine::World&, MainCanvas& main, engine::GameObjec
         main.capture = camera;
     }
 
+    main.onSettledForScreenshot = [self = engine::Weak<MainCanvas>(&main)] {
+        if (auto* m = self.Get()) m->StartScreenshotAfterPanel();
+    };
+
     engine::GameObject* menu = main.goRightCloseMenu;
     if (!menu) return;
     Wire(

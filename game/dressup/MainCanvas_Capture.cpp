@@ -38,7 +38,7 @@ std::string SaveToGallery(const std::vector<std::uint8_t>& bytes, const std::str
 }  // namespace
 
 void MainCanvas::CaptureSetPartsAnim(bool isStart) {
-    if (cat) cat->SetCatPartsAnim(isStart);
+    SetCatPartsAmin(isStart);
 }
 
 FlashOverlay* MainCanvas::CaptureFlash() {
@@ -48,8 +48,9 @@ FlashOverlay* MainCanvas::CaptureFlash() {
 void MainCanvas::TakeScreenshot() {
     if (progressTakeScreenshot) return;
     progressTakeScreenshot = true;
-    // The controls are not in the camera's picture, so the share can go ahead at once.
-    StartScreenshotAfterPanel();
+    // The panel goes down and the cat to its full-screen place; when the last mover has
+    // arrived, the panel's handshake calls StartScreenshotAfterPanel.
+    FullScreenBottom();
 }
 
 void MainCanvas::StartScreenshotAfterPanel() {

@@ -70,7 +70,7 @@ void CaptureTest::TearDown() {
     fs::remove_all(root_, ec);
 }
 
-void CaptureTest::Open(int width, int height) {
+void CaptureTest::Open(int width, int height, bool closePanel) {
     bool ok = false;
     game::DBManager().Init([&](bool answer) { ok = answer; });
     ASSERT_TRUE(ok);
@@ -86,10 +86,11 @@ void CaptureTest::Open(int width, int height) {
     game::DressUpScreen::Build(engine_->world());
     driver_ = std::make_unique<engine::ScriptDriver>(*engine_, root_ / "shots");
     Frames(3);
-    // The closed panel's column, as after the panel went down.
-    main().goRightOpenMenu->SetActive(false);
-    main().goRightCloseMenu->SetActive(true);
-    Frames(1);
+    if (!closePanel) return;
+    // The picture buttons are in the closed panel's column: the player lowers the panel.
+    Tap("ButtonUpDown");
+    ASSERT_TRUE(StepUntil([&] { return main().goRightCloseMenu->activeInHierarchy(); }, 600));
+    Frames(2);
 }
 
 void CaptureTest::Tap(const std::string& path) {

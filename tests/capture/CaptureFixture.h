@@ -56,8 +56,9 @@ class CaptureTest : public ::testing::Test {
     void SetUp() override;
     void TearDown() override;
 
-    // Opens the dress-up screen at that size with the closed panel's buttons showing.
-    void Open(int width = 540, int height = 960);
+    // Opens the dress-up screen at that size; then the player lowers the panel, so the closed
+    // panel's buttons show (unless `closePanel` is false).
+    void Open(int width = 540, int height = 960, bool closePanel = true);
     void Frames(int n) { driver_->StepFrames(n); }
     void Seconds(double s) { driver_->StepSeconds(s); }
     void Tap(const std::string& path);

@@ -26,13 +26,24 @@ int CountOpened(const RecordingLinks& links, const std::string& what) {
 }
 
 TEST_F(CaptureTest, ShareTwiceQuicklyGivesOneShareOfTheWorldWithoutThePanel) {
-    Open();
-    Tap("ButtonShare");
+    Open(540, 960, /*closePanel=*/false);
+    // Where the open panel is on screen, before the share lowers it.
+    auto* bottom = world().Find("Bottom");
+    ASSERT_NE(bottom, nullptr);
+    const auto rect = engine_->ScreenRect(*bottom);
+    ASSERT_TRUE(rect);
+    const int px = static_cast<int>(rect->x + rect->w / 2),
+              py = static_cast<int>(rect->y + rect->h / 2);
+    const auto at = [](const engine::PixelImage& p, int x, int y) { return p.At(x, y) | 0xff; };
+    const std::uint32_t panelColour = at(engine_->Screenshot(), px, py);
+
+    main().TakeScreenshot();
     Frames(5);
-    Tap("ButtonShare");  // ignored: the first share is still on its way
+    main().TakeScreenshot();  // ignored: the first share is still on its way
     EXPECT_TRUE(main().progressTakeScreenshot);
-    Seconds(1.5);
+    Seconds(2);
     EXPECT_FALSE(main().progressTakeScreenshot);
+    EXPECT_TRUE(main().goRightCloseMenu->activeInHierarchy());  // the panel stays down
 
     const fs::path share = data_ / "Share" / "purrlot_share_img.png";
     ASSERT_TRUE(fs::exists(share));
@@ -41,20 +52,17 @@ TEST_F(CaptureTest, ShareTwiceQuicklyGivesOneShareOfTheWorldWithoutThePanel) {
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->width, 540);
     EXPECT_EQ(picture->height, 960);
-
-    // The cat's head is in the picture as on screen; where the bottom panel is on screen the
-    // picture shows the scene behind it.
-    const engine::PixelImage screen = engine_->Screenshot();
-    const auto at = [](const engine::PixelImage& p, int x, int y) { return p.At(x, y) | 0xff; };
-    EXPECT_EQ(at(*picture, 270, 200), at(screen, 270, 200));
-    auto* bottom = world().Find("Bottom");
-    ASSERT_NE(bottom, nullptr);
-    const auto rect = engine_->ScreenRect(*bottom);
-    ASSERT_TRUE(rect);
-    const engine::RectF panel = *rect;
-    const int px = static_cast<int>(panel.x + panel.w / 2), py = static_cast<int>(panel.y + 40);
-    EXPECT_NE(at(*picture, px, py), at(screen, px, py));
+    // The cat's head is in the picture as on screen; the panel is not.
+    EXPECT_EQ(at(*picture, 270, 200), at(engine_->Screenshot(), 270, 200));
+    EXPECT_NE(at(*picture, px, py), panelColour);
     EXPECT_EQ(Alerts(), 0);
+
+    // From the closed panel's button a second share replaces the file.
+    const auto firstWrite = fs::last_write_time(share);
+    Tap("ButtonShare");
+    Seconds(2);
+    EXPECT_EQ(CountOpened(*links_, fs::absolute(share).string()), 2);
+    EXPECT_GE(fs::last_write_time(share), firstWrite);
 }
 
 TEST_F(CaptureTest, ShareThatCannotOpenSaysWhereThePictureIs) {
