@@ -120,7 +120,15 @@ void ScriptDriver::DragFromTo(Vec2 from, Vec2 to, int steps) {
 
 bool ScriptDriver::Screenshot(const std::filesystem::path& file, std::string* error) {
     std::filesystem::path p = file;
-    if (p.is_relative() && !screenshotDir_.empty()) p = screenshotDir_ / p;
+    if (!screenshotDir_.empty()) {
+        // A script names pictures inside the folder it was given, never a path elsewhere.
+        if (!p.is_relative() || p.has_root_name())
+            return Fail(error, "a screenshot path must be relative to the screenshot folder");
+        for (const auto& part : p)
+            if (part == "..")
+                return Fail(error, "a screenshot path cannot leave the screenshot folder");
+        p = screenshotDir_ / p;
+    }
     if (p.has_parent_path()) {
         std::string why;
         if (!Paths::CreateDirectory(p.parent_path(), &why)) return Fail(error, why);
@@ -143,18 +151,25 @@ bool ScriptDriver::RunLine(std::string_view line, std::string* error) {
         if (!ParseDouble(rest, s) || s < 0) return Fail(error, "wait needs seconds (wait 0.5)");
         if (s > kMaxWaitSeconds)
             return Fail(error, fmt::format("wait at most {} seconds", kMaxWaitSeconds));
-        StepSeconds(s);
+        if (!checkOnly_) StepSeconds(s);
     } else if (cmd == "frames") {
         long n = 0;
         if (!ParseInt(rest, n) || n < 0) return Fail(error, "frames needs a count (frames 10)");
         if (n > kMaxFrames) return Fail(error, fmt::format("frames at most {}", kMaxFrames));
-        StepFrames(static_cast<int>(n));
+        if (!checkOnly_) StepFrames(static_cast<int>(n));
     } else if (cmd == "tap") {
         if (rest.empty()) return Fail(error, "tap needs an object path");
-        return Tap(rest, error);
+        return checkOnly_ || Tap(rest, error);
     } else if (cmd == "drag") {
         const std::string path(NextWord(rest));
         const std::string_view a = NextWord(rest);
+        if (checkOnly_) {
+            double dx = 0, dy = 0;
+            if (path.empty() || (a == "to" ? Trim(rest).empty()
+                                           : !ParseDouble(a, dx) || !ParseDouble(Trim(rest), dy)))
+                return Fail(error, "drag needs PATH DX DY or PATH to PATH");
+            return true;
+        }
         const auto from = CentreOf(path, error);
         if (!from) return false;
         if (a == "to") {
@@ -168,6 +183,9 @@ bool ScriptDriver::RunLine(std::string_view line, std::string* error) {
             DragFromTo(*from, *from + Vec2{static_cast<float>(dx), static_cast<float>(dy)},
                        dragSteps);
         }
+    } else if (checkOnly_ && (cmd == "back" || cmd == "type" || cmd == "quit" || cmd == "expect" ||
+                              cmd == "expect-not")) {
+        return true;
     } else if (cmd == "back") {
         in.InjectKey(KeyCode::Escape, true);
         engine_.Step();
@@ -179,6 +197,7 @@ bool ScriptDriver::RunLine(std::string_view line, std::string* error) {
     } else if (cmd == "key") {
         const KeyCode k = KeyFromName(rest);
         if (k == KeyCode::None) return Fail(error, fmt::format("unknown key {}", rest));
+        if (checkOnly_) return true;
         in.InjectKey(k, true);
         engine_.Step();
         in.InjectKey(k, false);
@@ -186,6 +205,7 @@ bool ScriptDriver::RunLine(std::string_view line, std::string* error) {
     } else if (cmd == "screenshot") {
         if (rest.empty() || !std::string_view(rest).ends_with(".png"))
             return Fail(error, "screenshot needs a FILE.png");
+        if (checkOnly_) return true;
         return Screenshot(std::filesystem::path(std::string(rest)), error);
     } else if (cmd == "expect") {
         if (!engine_.world().Find(rest))
@@ -193,6 +213,24 @@ bool ScriptDriver::RunLine(std::string_view line, std::string* error) {
     } else if (cmd == "expect-not") {
         if (GameObject* o = engine_.world().Find(rest))
             return Fail(error, fmt::format("{} exists and is active", o->Path()));
+    } else if (checkOnly_ && (cmd == "press" || cmd == "move" || cmd == "release")) {
+        // The held press is only followed, never made.
+        if (cmd == "press") {
+            if (held_) return Fail(error, "press while another press is held");
+            if (rest.empty()) return Fail(error, "press needs an object path");
+            held_ = Vec2{};
+        } else if (!held_) {
+            return Fail(error, fmt::format("{} needs a press first", cmd));
+        } else if (cmd == "release") {
+            held_.reset();
+        } else if (rest.starts_with("to ")) {
+            if (Trim(rest.substr(3)).empty()) return Fail(error, "move needs DX DY or to PATH");
+        } else {
+            const std::string_view a = NextWord(rest);
+            double dx = 0, dy = 0;
+            if (!ParseDouble(a, dx) || !ParseDouble(Trim(rest), dy))
+                return Fail(error, "move needs DX DY or to PATH");
+        }
     } else if (cmd == "press") {
         if (held_) return Fail(error, "press while another press is held");
         const auto at = CentreOf(rest, error);
@@ -245,17 +283,33 @@ ScriptDriver::Result ScriptDriver::RunScript(std::string_view text) {
         text = nl == std::string_view::npos ? std::string_view{} : text.substr(nl + 1);
         ++lineNo;
         std::string why;
+        if (line.find('\0') != std::string_view::npos) {
+            r.ok = false;
+            r.line = lineNo;
+            r.message = fmt::format("line {}: the line holds a NUL byte", lineNo);
+            return r;
+        }
         if (!RunLine(line, &why)) {
             r.ok = false;
             r.line = lineNo;
             r.message = fmt::format("line {}: {}: {}", lineNo, Trim(line), why);
             return r;
         }
-        if (quit_ || engine_.quitRequested()) {
+        if (!checkOnly_ && (quit_ || engine_.quitRequested())) {
             r.quit = true;
             break;
         }
     }
+    return r;
+}
+
+ScriptDriver::Result ScriptDriver::Check(std::string_view text) {
+    checkOnly_ = true;
+    const auto held = held_;
+    held_.reset();
+    Result r = RunScript(text);
+    held_ = held;
+    checkOnly_ = false;
     return r;
 }
 

@@ -26,6 +26,8 @@ class ScriptDriver {
         bool quit = false;    // the script asked to quit
     };
     Result RunScript(std::string_view text);
+    // Reads every line as RunScript would, acting on none: the first line that does not read.
+    Result Check(std::string_view text);
     Result RunFile(const std::filesystem::path& file);
     // One action, stepping as many frames as it needs; false with *error on failure.
     bool RunLine(std::string_view line, std::string* error);
@@ -47,6 +49,7 @@ class ScriptDriver {
     Engine& engine_;
     std::filesystem::path screenshotDir_;
     bool quit_ = false;
+    bool checkOnly_ = false;
     // Where a press held across lines is (press, move, release).
     std::optional<Vec2> held_;
 };

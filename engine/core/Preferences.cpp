@@ -1,5 +1,9 @@
 #include "engine/core/Preferences.h"
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -83,7 +87,110 @@ std::string MoveAside(const fs::path& file) {
     return fmt::format("kept as {}", aside.filename().string());
 }
 
+// A file this large was not written by the store; reading it would cost seconds and memory at
+// every start.
+constexpr std::uintmax_t kMaxFileBytes = 1 << 20;
+
+// Removes the temporary files of saves that a killed run left behind (not this run's own).
+void RemoveLeftovers(const fs::path& file) {
+    const std::string prefix = file.filename().string() + ".tmp-";
+    const std::string own = prefix + std::to_string(static_cast<long>(::getpid())) + "-";
+    std::error_code ec;
+    for (fs::directory_iterator it(file.parent_path(), ec), end; !ec && it != end;
+         it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (!name.starts_with(prefix) || name.starts_with(own)) continue;
+        std::error_code rm;
+        fs::remove(it->path(), rm);
+    }
+}
+
+// The store writes one entry per line; when the whole text does not parse, each entry of a
+// section is read on its own and a broken one is dropped. Null when nothing in the text looks
+// like the store's sections.
+json SalvageEntries(const std::string& text, int* dropped) {
+    json root;
+    std::string section;
+    std::size_t pos = 0;
+    while (pos <= text.size()) {
+        const std::size_t nl = std::min(text.find('\n', pos), text.size());
+        std::string_view line(text.data() + pos, nl - pos);
+        pos = nl + 1;
+        while (!line.empty() && std::isspace(static_cast<unsigned char>(line.front())))
+            line.remove_prefix(1);
+        while (!line.empty() &&
+               (std::isspace(static_cast<unsigned char>(line.back())) || line.back() == ','))
+            line.remove_suffix(1);
+        if (line.empty() || line == "{") continue;
+        if (line.front() == '}') {
+            section.clear();
+            continue;
+        }
+        bool header = false;
+        for (const char* name : {"int", "float", "string"}) {
+            if (line == fmt::format("\"{}\": {{", name) || line == fmt::format("\"{}\":{{", name)) {
+                section = name;
+                if (!root.is_object()) root = json::object();
+                root[section] = json::object();
+                header = true;
+            }
+        }
+        if (header || section.empty()) continue;
+        json entry = json::parse("{" + std::string(line) + "}", nullptr, false);
+        if (entry.is_discarded() || !entry.is_object() || entry.size() != 1) {
+            ++*dropped;
+            continue;
+        }
+        root[section].update(entry);
+    }
+    return root;
+}
+
 }  // namespace
+
+std::string Preferences::RepairUtf8(std::string_view text, int* replaced) {
+    std::string out;
+    out.reserve(text.size());
+    int bad = 0;
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t n = text.size();
+    for (std::size_t i = 0; i < n;) {
+        const unsigned char c = p[i];
+        std::size_t len = 0;
+        std::uint32_t cp = 0;
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+            ++i;
+            continue;
+        }
+        if (c >= 0xC2 && c <= 0xDF) {
+            len = 2, cp = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            len = 3, cp = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            len = 4, cp = c & 0x07;
+        }
+        bool ok = len > 0 && i + len <= n;
+        for (std::size_t k = 1; ok && k < len; ++k) {
+            if ((p[i + k] & 0xC0) != 0x80) ok = false;
+            cp = (cp << 6) | (p[i + k] & 0x3F);
+        }
+        // Overlong forms, surrogates and code points past U+10FFFF are not UTF-8 either.
+        if (ok && ((len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
+                   (cp >= 0xD800 && cp <= 0xDFFF)))
+            ok = false;
+        if (ok) {
+            out.append(text.substr(i, len));
+            i += len;
+        } else {
+            out += "\xEF\xBF\xBD";
+            ++bad;
+            ++i;
+        }
+    }
+    if (replaced) *replaced = bad;
+    return out;
+}
 
 Preferences& Preferences::Instance() {
     static Preferences instance;
@@ -117,24 +224,41 @@ void Preferences::EnsureLoaded() const {
 
 void Preferences::Load() const {
     values_.clear();
+    RemoveLeftovers(file_);
     std::error_code ec;
     if (!fs::exists(file_, ec)) return;  // first run
 
+    const auto size = fs::file_size(file_, ec);
+    if (!ec && size > kMaxFileBytes) {
+        log::Errorf("Preferences: {} is {} bytes, far more than settings take; using defaults, {}",
+                    file_.string(), size, MoveAside(file_));
+        return;
+    }
     std::string error;
-    const auto text = Paths::ReadFile(file_, &error);
-    if (!text) {
+    const auto raw = Paths::ReadFile(file_, &error);
+    if (!raw) {
         log::Errorf("Preferences: cannot read {} ({}); using defaults, {}", file_.string(), error,
                     MoveAside(file_));
         return;
     }
-    json root = json::parse(*text, nullptr, /*allow_exceptions=*/false);
+    int badBytes = 0;
+    const std::string text = RepairUtf8(*raw, &badBytes);
+    json root = json::parse(text, nullptr, /*allow_exceptions=*/false);
+    int dropped = 0;
     if (root.is_discarded() || !root.is_object()) {
-        log::Errorf("Preferences: {} is corrupt; using defaults, {}", file_.string(),
-                    MoveAside(file_));
-        return;
+        root = SalvageEntries(text, &dropped);
+        if (root.empty()) {
+            log::Errorf("Preferences: {} is corrupt; using defaults, {}", file_.string(),
+                        MoveAside(file_));
+            return;
+        }
     }
 
-    int skipped = 0;
+    if (badBytes > 0) {
+        log::Errorf("Preferences: {} bytes of {} are not UTF-8; read as U+FFFD", badBytes,
+                    file_.string());
+    }
+    int skipped = dropped;
     // Each typed section is an object of key: value; whatever does not read is skipped.
     auto section = [&](const char* name, auto read) {
         auto it = root.find(name);

@@ -1,11 +1,13 @@
 #pragma once
 // Key-value preferences (int, float, string) kept in one file in the per-user data folder.
 // Writes are atomic; a dirty store is saved at the end of the frame where it changed, when the
-// app pauses and when it quits. A corrupt file yields defaults and is kept aside.
+// app pauses and when it quits. Unreadable entries are dropped one by one; only a file that
+// cannot be read at all (or one over 1 MB) yields defaults and is kept aside.
 #include <filesystem>
 #include <map>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace engine {
@@ -37,6 +39,10 @@ class Preferences {
     // Writes now if anything changed since the last write; false on a write error (logged).
     bool Save();
     bool IsDirty() const;
+
+    // Each byte that is not part of valid UTF-8 becomes U+FFFD (the file is read through it, so
+    // one bad byte cannot cost every other entry).
+    static std::string RepairUtf8(std::string_view text, int* replaced = nullptr);
 
   private:
     using Value = std::variant<int, float, std::string>;

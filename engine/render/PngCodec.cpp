@@ -131,9 +131,15 @@ std::optional<PixelImage> Decode(std::span<const std::uint8_t> bytes, std::strin
         SetError(error, "empty file");
         return std::nullopt;
     }
-    // Refuse absurd sizes before the decoder tries to allocate them.
+    // Only PNG: the image library would otherwise take any format it knows by its content (a
+    // crafted file of another format asked it for petabytes). Absurd sizes are refused before
+    // the decoder tries to allocate them.
     static constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (bytes.size() >= 24 && std::memcmp(bytes.data(), kSignature, 8) == 0) {
+    if (bytes.size() < 24 || std::memcmp(bytes.data(), kSignature, 8) != 0) {
+        SetError(error, "not a PNG picture");
+        return std::nullopt;
+    }
+    {
         auto be32 = [&](std::size_t at) {
             return (std::uint32_t{bytes[at]} << 24) | (std::uint32_t{bytes[at + 1]} << 16) |
                    (std::uint32_t{bytes[at + 2]} << 8) | std::uint32_t{bytes[at + 3]};
@@ -153,7 +159,7 @@ std::optional<PixelImage> Decode(std::span<const std::uint8_t> bytes, std::strin
         SetError(error, SDL_GetError());
         return std::nullopt;
     }
-    SurfacePtr surface(IMG_Load_RW(rw, /*freesrc=*/1));
+    SurfacePtr surface(IMG_LoadTyped_RW(rw, /*freesrc=*/1, "PNG"));
     if (!surface) {
         SetError(error, fmt::format("not a picture: {}", IMG_GetError()));
         return std::nullopt;

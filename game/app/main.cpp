@@ -16,8 +16,10 @@
 #include "engine/core/Paths.h"
 #include "engine/core/Random.h"
 #include "engine/core/Version.h"
+#include "engine/render/RecordingRenderBackend.h"
 #include "game/app/DemoScene.h"
 #include "game/app/GameTour.h"
+#include "game/app/Monkey.h"
 #include "game/app/UiDemoScene.h"
 #include "game/catalog/UpdateCatalogCommand.h"
 #include "game/dressup/DressUpScreen.h"
@@ -34,6 +36,8 @@ struct Options {
     std::string screenshotDir;
     std::string scene;
     long maxFrames = 0;
+    long monkeyEvents = 0;
+    std::uint32_t seed = 1;
 };
 
 bool ParseLong(std::string_view v, long& out) {
@@ -75,7 +79,17 @@ void RegisterFlags(engine::CommandLine& cli, Options& o) {
             "run without a window (SDL dummy video, software renderer, virtual clock)",
             [&o](std::string_view, std::string*) { return o.headless = true; });
     cli.Add("--data-dir", "DIR", "per-user data folder (default $XDG_DATA_HOME/purrlot)",
-            [](std::string_view v, std::string*) {
+            [](std::string_view v, std::string* err) {
+                std::error_code ec;
+                if (v.empty()) {
+                    *err = "needs a folder";
+                    return false;
+                }
+                if (std::filesystem::exists(std::string(v), ec) &&
+                    !std::filesystem::is_directory(std::string(v), ec)) {
+                    *err = "not a folder";
+                    return false;
+                }
                 engine::Paths::SetPersistentDataDir(std::string(v));
                 return true;
             });
@@ -91,7 +105,7 @@ void RegisterFlags(engine::CommandLine& cli, Options& o) {
     cli.Add("--window", "WxH", "window size in pixels (default: 1080x1920 scaled to fit)",
             [&o](std::string_view v, std::string* err) {
                 if (ParseSize(v, o.width, o.height)) return true;
-                *err = "expected WIDTHxHEIGHT, for example 540x960";
+                *err = "expected WIDTHxHEIGHT, 64 to 8192 pixels a side, for example 540x960";
                 return false;
             });
     cli.Add("--script", "FILE", "play the player actions in FILE, then exit",
@@ -120,14 +134,26 @@ void RegisterFlags(engine::CommandLine& cli, Options& o) {
                 return true;
             });
     cli.Add("--seed", "N", "seed the random source (repeatable runs)",
-            [](std::string_view v, std::string* e) {
+            [&o](std::string_view v, std::string* e) {
                 long s = 0;
                 if (!ParseLong(v, s)) {
                     *e = "expected a number";
                     return false;
                 }
-                engine::Random::Seed(static_cast<std::uint32_t>(s));
+                o.seed = static_cast<std::uint32_t>(s);
+                engine::Random::Seed(o.seed);
                 return true;
+            });
+    cli.Add("--monkey", "N",
+            "play N random player events headless from the intro screen, checking after each that "
+            "the stored main cat is the one on screen (with --seed; exits 3 on a mismatch)",
+            [&o](std::string_view v, std::string* e) {
+                if (ParseLong(v, o.monkeyEvents) && o.monkeyEvents > 0) {
+                    o.headless = true;
+                    return true;
+                }
+                *e = "expected a positive number of events";
+                return false;
             });
 }
 
@@ -152,7 +178,7 @@ int main(int argc, char** argv) {
 
     // The built-in demo meets the game as a new player does, so it must not see (or touch) the
     // player's own saves: it gets a data folder of its own, removed when it ends.
-    const bool builtInDemo = o.headless && o.script.empty();
+    const bool builtInDemo = o.headless && o.script.empty();  // the monkey too
     std::filesystem::path demoData;
     if (builtInDemo && !cli.Has("--data-dir")) {
         std::error_code ec;
@@ -182,6 +208,11 @@ int main(int argc, char** argv) {
         config.width = o.width, config.height = o.height;
     else
         DefaultWindowSize(o.headless, config.width, config.height);
+    // The monkey looks at the store and the scene, not at pixels: its frames are recorded, not
+    // drawn, so long runs stay quick.
+    if (o.monkeyEvents > 0)
+        config.backend =
+            std::make_unique<engine::RecordingRenderBackend>(config.width, config.height);
     engine::Engine eng(std::move(config));
     if (!eng.ok()) {
         std::fputs("purrlot: cannot open the display (try --headless)\n", stderr);
@@ -197,6 +228,10 @@ int main(int argc, char** argv) {
     eng.world().LoadScene(o.scene.empty() ? std::string(game::ShellScenes::FIRST_SCENE) : o.scene);
     eng.world().ApplyPendingScene();
 
+    if (o.monkeyEvents > 0) {
+        const auto r = game::Monkey::Run(eng, o.monkeyEvents, o.seed, std::cerr);
+        return r.ok ? 0 : 3;
+    }
     if (!o.script.empty() || o.headless) {
         std::filesystem::path shots = o.screenshotDir;
         if (shots.empty() && o.script.empty()) shots = "purrlot-screenshots";

@@ -10,6 +10,7 @@
 #include "game/catalog/CatInfo.h"
 #include "game/catalog/DBManager.h"
 #include "game/catalog/DBManagerComponent.h"
+#include "game/shell/StoreWriteGuard.h"
 #include "game/ui/UIResize.h"
 
 namespace game {
@@ -92,12 +93,15 @@ void Bg::LoadCat() {
 }
 
 void Bg::TakeOff(GroupTable& table) {
-    // The rows go first, in one statement: when the store fails nothing has been destroyed yet,
-    // so the table still lists only live parts and the screen still matches the store.
+    // The rows go first, in one statement: when the store refuses nothing has been destroyed
+    // yet, so the table still lists only live parts and the screen still matches the store.
     std::vector<int> groups;
     for (const auto& [group, list] : table)
         if (!list.empty()) groups.push_back(group);
-    if (dbManager) dbManager->DeleteCatParts(CatInfo::MAIN_CAT_SLOT_SEQ, groups);
+    if (dbManager && !StoreWriteGuard::Run("taking off the background", [&] {
+            dbManager->DeleteCatParts(CatInfo::MAIN_CAT_SLOT_SEQ, groups);
+        }))
+        return;
     for (auto& [group, list] : table)
         for (auto* part : list) engine::GameObject::Destroy(part);
     table.clear();
@@ -136,12 +140,14 @@ void Bg::AddCatParts(const CatPartsItemPtr& item) {
     if (!kind->isMultiple)
         for (const auto& [group, list] : table)
             if (!list.empty()) oldGroups.push_back(group);
-    try {
-        dbManager->ReplaceCatPartsGroups(CatInfo::MAIN_CAT_SLOT_SEQ, oldGroups, rows);
-    } catch (...) {
-        for (auto* part : placed) engine::GameObject::Destroy(part);
-        throw;
-    }
+    // Storage that refuses the commit leaves the old background on screen and in the store.
+    const bool stored = StoreWriteGuard::Run(
+        "the background",
+        [&] { dbManager->ReplaceCatPartsGroups(CatInfo::MAIN_CAT_SLOT_SEQ, oldGroups, rows); },
+        [&] {
+            for (auto* part : placed) engine::GameObject::Destroy(part);
+        });
+    if (!stored) return;
     if (!kind->isMultiple) {
         for (auto& [group, list] : table)
             for (auto* part : list) engine::GameObject::Destroy(part);

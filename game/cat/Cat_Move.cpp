@@ -7,6 +7,7 @@
 #include "game/cat/Drag.h"
 #include "game/cat/Trash.h"
 #include "game/catalog/DBManager.h"
+#include "game/shell/StoreWriteGuard.h"
 
 namespace game {
 
@@ -67,7 +68,10 @@ void Cat::EndMoveCatParts(CatParts& catParts, float touchX, float touchY) {
     std::vector<const CatParts*> records;
     for (auto* o : group)
         if (const CatParts* c = CatPartsOf(o)) records.push_back(c);
-    dbManager->UpdateCatParts(records);
+    // Storage that refuses the positions puts the cat back as stored: the screen and the store
+    // agree, and the next drag tries again.
+    StoreWriteGuard::Run(
+        "the moved part", [&] { dbManager->UpdateCatParts(records); }, [this] { LoadCat(); });
 }
 
 void Cat::EndMoveWidgets() {
@@ -87,8 +91,11 @@ void Cat::TrashCat(CatParts& catParts) {
     auto entry = table->second.find(catParts.catPartsGroup);
     if (entry == table->second.end()) return;
     // The rows go first, in one statement: a store that fails leaves the placement on screen
-    // as it is still stored.
-    if (dbManager) dbManager->DeleteCatParts(catParts);
+    // as it is still stored (the cat reloaded, so it is back where it was before the drag).
+    if (dbManager &&
+        !StoreWriteGuard::Run(
+            "trashing a part", [&] { dbManager->DeleteCatParts(catParts); }, [this] { LoadCat(); }))
+        return;
     const std::vector<engine::GameObject*> list = std::move(entry->second);
     table->second.erase(entry);
     for (auto* o : list) {

@@ -67,7 +67,7 @@ std::string CSVReader::ToText(const Value& v) {
     return std::get<std::string>(v);
 }
 
-std::vector<CSVReader::Row> CSVReader::ReadText(std::string_view text) {
+std::vector<CSVReader::Row> CSVReader::ReadText(std::string_view text, bool typed) {
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     std::vector<Row> rows;
     const auto lines = SplitLines(text);
@@ -86,17 +86,17 @@ std::vector<CSVReader::Row> CSVReader::ReadText(std::string_view text) {
                 value = value.substr(first, value.find_last_not_of(TRIM_CHARS[0]) - first + 1);
             }
             std::erase(value, '\\');
-            row[header[j]] = Type(value);
+            row[header[j]] = typed ? Type(value) : Value(std::move(value));
         }
         rows.push_back(std::move(row));
     }
     return rows;
 }
 
-std::vector<CSVReader::Row> CSVReader::Read(const std::string& file) {
+std::vector<CSVReader::Row> CSVReader::Read(const std::string& file, bool typed) {
     auto text = engine::Paths::ReadTextAsset(file);
     if (!text) throw std::runtime_error("the text table " + file + " is missing");
-    return ReadText(*text);
+    return ReadText(*text, typed);
 }
 
 }  // namespace game

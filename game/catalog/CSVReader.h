@@ -20,9 +20,10 @@ class CSVReader {
     static constexpr char TRIM_CHARS[] = {'"'};
 
     // The packaged text asset `file` (for example "Data/item"); throws when it is missing.
-    static std::vector<Row> Read(const std::string& file);
+    // Untyped (typed false), every value stays the field's text, for readers that check it.
+    static std::vector<Row> Read(const std::string& file, bool typed = true);
     // The same rules on a text already in memory.
-    static std::vector<Row> ReadText(std::string_view text);
+    static std::vector<Row> ReadText(std::string_view text, bool typed = true);
 
     // The two splits, done by hand with the exact meaning of the expressions above (a regular
     // expression engine recurses per character and can overflow on a long line).

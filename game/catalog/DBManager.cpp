@@ -15,13 +15,6 @@ namespace game {
 
 namespace {
 constexpr std::string_view kConnectionPrefix = "URI=file:";
-constexpr std::string_view kSqliteHeader{"SQLite format 3\0", 16};
-
-bool LooksLikeDatabase(const std::string& bytes) {
-    return bytes.size() >= kSqliteHeader.size() &&
-           std::string_view(bytes).substr(0, kSqliteHeader.size()) == kSqliteHeader;
-}
-
 void StoreVersionOne() {
     auto& prefs = engine::Preferences::Instance();
     prefs.SetInt(std::string(DBManager::DB_VERSION_KEY), 1);
@@ -73,9 +66,13 @@ void DBManager::RunQuery(const std::string& sqlQuery) {
 
 void DBManager::Init(const std::function<void(bool)>& callback) {
     engine::log::Info("DBManager Init");
+    MutableStart() = {};
+    RemoveLeftovers();
     CopyDB([this, callback](int status) {
         engine::log::Infof("DBManager status : {}", status);
+        auto& report = MutableStart();
         if (status != 0 && status != 1) {
+            if (report.problem == StartProblem::None) report.problem = StartProblem::Unreadable;
             callback(false);
             return;
         }
@@ -84,6 +81,8 @@ void DBManager::Init(const std::function<void(bool)>& callback) {
         } catch (const std::exception& e) {
             engine::log::Errorf("DBManager: the database could not be prepared: {}", e.what());
             engine::log::Info("DBManager status : 999");
+            report.problem = StartProblem::Unreadable;
+            report.detail = e.what();
             callback(false);
             return;
         }
@@ -93,29 +92,23 @@ void DBManager::Init(const std::function<void(bool)>& callback) {
 }
 
 void DBManager::PrepareStartState(bool freshCopy) {
-    {
-        // A damaged working copy stops the start-up here and is left as it is.
+    // A start-up write that storage refuses (full, read-only) leaves the game playable with
+    // what is stored; the player is told that nothing can be saved.
+    auto write = [](const char* what, auto&& step) {
+        try {
+            step();
+        } catch (const sql::SqlError& e) {
+            if (!e.IsStorageError()) throw;
+            engine::log::Errorf("DBManager: {} could not be stored ({}); nothing can be saved",
+                                what, e.what());
+            MutableStart().savingBlocked = true;
+        }
+    };
+    write("the journal mode", [this] {
         auto c = Open();
-        std::string verdict;
-        int tableCount = 0;
-        {
-            auto check = c.Prepare("PRAGMA quick_check;");
-            verdict = check.Step() ? check.Text(0).value_or("") : "";
-        }
-        if (verdict != "ok") {
-            throw sql::SqlError("the working copy is damaged (" + verdict + ")");
-        }
-        {
-            auto tables = c.Prepare(
-                "SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name IN "
-                "('TB_CAT_PARTS_KIND', 'TB_CAT_PARTS_ITEM', 'TB_CAT_PARTS_SUB_ITEM', "
-                "'TB_WEAR_CAT_PARTS');");
-            tableCount = tables.Step() ? tables.Int(0) : 0;
-        }
-        if (tableCount != 4) throw sql::SqlError("the working copy lacks the catalog tables");
         sql::EnsureJournalMode(c);
-    }
-    InitCatParts();
+    });
+    write("the initial cat", [this] { InitCatParts(); });
     CatInfo::listInitCatPartsSubItem =
         GetListWearCatPartsWithCatSlotSeq(CatInfo::INIT_CAT_SLOT_SEQ);
     bool seedMain = freshCopy;
@@ -129,82 +122,138 @@ void DBManager::PrepareStartState(bool freshCopy) {
             engine::log::Info("DBManager: the main cat was empty; it starts as the initial cat");
     }
     if (seedMain) {
-        ReplaceCatPartsWithList(CatInfo::listInitCatPartsSubItem, CatInfo::MAIN_CAT_SLOT_SEQ);
+        write("the main cat", [this] {
+            ReplaceCatPartsWithList(CatInfo::listInitCatPartsSubItem, CatInfo::MAIN_CAT_SLOT_SEQ);
+        });
     }
+}
+
+void DBManager::FetchPackaged(
+    std::function<void(std::optional<std::string> bytes, std::string error)> done) {
+    auto& env = Env();
+    auto check = [](std::string bytes, std::string error, const auto& done) {
+        if (error.empty() && !CheckDatabaseBytes(bytes, &error))
+            error = "the packaged database is damaged: " + error;
+        if (!error.empty()) {
+            done(std::nullopt, error);
+        } else {
+            done(std::move(bytes), "");
+        }
+    };
+    if (env.platform != DevicePlatform::Android) {
+        const auto from = PackagedCopyPath();
+        std::string error;
+        auto bytes = engine::Paths::ReadFile(from, &error);
+        if (!bytes) {
+            done(std::nullopt, "cannot read " + from.string() + ": " + error);
+            return;
+        }
+        check(std::move(*bytes), "", done);
+        return;
+    }
+    engine::log::Info("CopyFile Start");
+    if (!env.request) env.request = std::make_shared<platform::DesktopPackagedFileRequest>();
+    const std::string url =
+        "jar:file://" + env.dataPath.string() + "!/assets/" + std::string(FILE_NAME);
+    env.request->Get(url, [check, done = std::move(done)](platform::PackagedFileResult r) {
+        check(std::string(r.bytes.begin(), r.bytes.end()), r.error,
+              [&done](std::optional<std::string> bytes, std::string error) {
+                  engine::log::Info(bytes ? std::string("CopyFile Success")
+                                          : "CopyFile Error : " + error);
+                  done(std::move(bytes), std::move(error));
+              });
+    });
 }
 
 void DBManager::CopyDB(const std::function<void(int)>& callback) {
     const auto& env = Env();
     const auto path = WorkingCopyPath();
-    int status = 999;
-    try {
-        if (engine::Paths::Exists(path)) {
-            if (env.platform == DevicePlatform::IOS) {
-                DBUpdateIOS();
-            } else {
-                DBUpdateAndroid();
-            }
-            status = 1;
-        } else if (env.platform == DevicePlatform::Android) {
-            CopyFile(path, [callback](bool ok) {
-                if (ok) {
-                    StoreVersionOne();
-                    callback(0);
+    auto& report = MutableStart();
+    auto broken = [&report](const std::string& error) {
+        engine::log::Errorf("DBManager: {}", error);
+        report.problem = StartProblem::BrokenInstallation;
+        report.detail = error;
+    };
+    auto unwritable = [&report](const std::string& error) {
+        engine::log::Errorf("DBManager: copying the database failed: {}", error);
+        report.problem = StartProblem::StorageFull;
+        report.detail = error;
+    };
+    std::error_code ec;
+    if (std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found) {
+        std::string why;
+        switch (CheckWorkingCopy(&why)) {
+            case CopyState::Good:
+                if (env.platform == DevicePlatform::IOS) {
+                    DBUpdateIOS();
                 } else {
-                    callback(999);
+                    DBUpdateAndroid();
                 }
-            });
-            return;
-        } else {
-            // Read whole, checked, then written atomically: a killed copy never leaves a
-            // truncated file that later starts would take for the working copy.
-            const auto from = PackagedCopyPath();
-            std::string error;
-            auto bytes = engine::Paths::ReadFile(from, &error);
-            if (!bytes) throw std::runtime_error("cannot read " + from.string() + ": " + error);
-            if (!LooksLikeDatabase(*bytes)) {
-                throw std::runtime_error(from.string() + " is not a database");
+                callback(1);
+                return;
+            case CopyState::Unreadable:
+                engine::log::Errorf("DBManager: the working copy cannot be read: {}", why);
+                report.problem = StartProblem::Unreadable;
+                report.detail = why;
+                callback(999);
+                return;
+            case CopyState::Damaged:
+                break;
+        }
+        engine::log::Errorf("DBManager: the working copy is damaged ({}); it is replaced", why);
+        FetchPackaged([this, callback, broken, unwritable](std::optional<std::string> bytes,
+                                                           std::string error) {
+            if (!bytes) {
+                broken(error);
+                callback(999);
+                return;
             }
-            engine::Paths::CreateDirectory(path.parent_path());
-            if (!engine::Paths::WriteText(path, *bytes, &error)) {
-                throw std::runtime_error("cannot write " + path.string() + ": " + error);
+            if (!ReplaceDamagedCopy(*bytes, &error)) {
+                unwritable(error);
+                callback(999);
+                return;
             }
             StoreVersionOne();
-            status = 0;
-        }
-    } catch (const std::exception& e) {
-        engine::log::Errorf("DBManager: copying the database failed: {}", e.what());
-        status = 999;
+            callback(1);  // the seeding sees whether a main cat was kept
+        });
+        return;
     }
-    callback(status);
+    // Checked whole, then written atomically: a killed copy never leaves a truncated file that
+    // later starts would take for the working copy.
+    FetchPackaged(
+        [path, callback, broken, unwritable](std::optional<std::string> bytes, std::string error) {
+            if (!bytes) {
+                broken(error);
+                callback(999);
+                return;
+            }
+            engine::Paths::CreateDirectory(path.parent_path());
+            if (!WriteWholeFile(path, *bytes, &error)) {
+                unwritable(error);
+                callback(999);
+                return;
+            }
+            StoreVersionOne();
+            callback(0);
+        });
 }
 
 void DBManager::CopyFile(const std::filesystem::path& path, std::function<void(bool)> callback) {
-    engine::log::Info("CopyFile Start");
-    auto& env = Env();
-    if (!env.request) env.request = std::make_shared<platform::DesktopPackagedFileRequest>();
-    const std::string url =
-        "jar:file://" + env.dataPath.string() + "!/assets/" + std::string(FILE_NAME);
-    env.request->Get(url, [path, callback = std::move(callback)](platform::PackagedFileResult r) {
-        std::string error = r.error;
-        std::string bytes(r.bytes.begin(), r.bytes.end());
-        if (error.empty() && !LooksLikeDatabase(bytes))
-            error = "the received file is not a database";
-        if (!error.empty()) {
-            engine::log::Info("CopyFile Error : " + error);
-            callback(false);
-            return;
-        }
-        engine::log::Info("CopyFile Success");
-        std::string writeError;
-        engine::Paths::CreateDirectory(path.parent_path());
-        if (!engine::Paths::WriteText(path, bytes, &writeError)) {
-            engine::log::Errorf("CopyFile: cannot write {}: {}", path.string(), writeError);
-            callback(false);
-            return;
-        }
-        callback(true);
-    });
+    FetchPackaged(
+        [path, callback = std::move(callback)](std::optional<std::string> bytes, std::string) {
+            std::string error;
+            if (!bytes) {
+                callback(false);
+                return;
+            }
+            engine::Paths::CreateDirectory(path.parent_path());
+            if (!WriteWholeFile(path, *bytes, &error)) {
+                engine::log::Errorf("CopyFile: cannot write {}: {}", path.string(), error);
+                callback(false);
+                return;
+            }
+            callback(true);
+        });
 }
 
 void DBManager::DBUpdateAndroid() {

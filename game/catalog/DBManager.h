@@ -9,11 +9,14 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "game/catalog/CSVReader.h"
 #include "game/catalog/CatParts.h"
 #include "game/catalog/CatPartsItem.h"
 #include "game/catalog/CatPartsKind.h"
@@ -50,12 +53,36 @@ class DBManager : public engine::Component {
         // world units. Set by the screen that measures that canvas; 0 until then (saving a
         // text fails rather than put it at the origin).
         float textCanvasScale = 0;
+        // Writes a whole file atomically; empty: engine::Paths::WriteText. Tests inject a full
+        // disk here.
+        std::function<bool(const std::filesystem::path&, std::string_view, std::string*)> writeFile;
     };
     static Environment& Env();
     static std::filesystem::path WorkingCopyPath();
     static std::filesystem::path PackagedCopyPath();
 
     // --- Database file and access
+    // Why the last Init answered false, or what it had to mend before answering true; the
+    // intro screen tells the player.
+    enum class StartProblem {
+        None,
+        StorageFull,         // the copy could not be written (full storage, read-only folder)
+        Unreadable,          // the working copy exists but cannot be read
+        BrokenInstallation,  // the packaged database is missing or damaged
+    };
+    struct StartReport {
+        StartProblem problem = StartProblem::None;
+        // Ready, but a start-up write failed: nothing can be saved until space is freed.
+        bool savingBlocked = false;
+        // A damaged working copy was replaced; it was kept under this name.
+        std::filesystem::path damagedCopy;
+        // The player's rows carried over from the damaged copy.
+        int keptCatParts = 0;  // worn layers of the main cat and the saved slots
+        int keptRewards = 0;   // advert rewards and secrets held
+        std::string detail;    // for the log
+    };
+    static const StartReport& LastStart();
+
     void Init(const std::function<void(bool)>& callback);
     void CopyDB(const std::function<void(int)>& callback);
     void CopyFile(const std::filesystem::path& path, std::function<void(bool)> callback);
@@ -125,6 +152,10 @@ class DBManager : public engine::Component {
         int positions = 0;
     };
     UpdateSummary DBUpdateTest();
+    // The update's one batch from rows read untyped; throws when a row does not check.
+    static std::string UpdateBatch(const std::vector<CSVReader::Row>& items,
+                                   const std::vector<CSVReader::Row>& positionRows,
+                                   const std::set<int>& kinds, UpdateSummary& summary);
 
     static std::string CreateQueryInsertItem(int catPartsItemSeq, int catPartsKindSeq,
                                              int itemNumber, int isAd, int isPay, int isSecret,
@@ -151,6 +182,24 @@ class DBManager : public engine::Component {
     // The update of one layer's worn row; its one placeholder takes the record's text.
     static std::string UpdateCatPartsStatement(const CatParts& catParts);
     void PrepareStartState(bool freshCopy);
+    // --- Start-up checks and repairs (DBManager_Startup.cpp)
+    enum class CopyState { Good, Damaged, Unreadable };
+    static StartReport& MutableStart();
+    static CopyState CheckWorkingCopy(std::string* why);
+    // The packaged copy's bytes, read at once or (Android) through the request on a later frame;
+    // no value with *error when it cannot be read or fails the database checks.
+    void FetchPackaged(
+        std::function<void(std::optional<std::string> bytes, std::string error)> done);
+    // The bytes hold a database with the catalog tables that passes quick_check.
+    static bool CheckDatabaseBytes(const std::string& bytes, std::string* why);
+    static bool WriteWholeFile(const std::filesystem::path& path, std::string_view bytes,
+                               std::string* why);
+    static void RemoveLeftovers();
+    // Installs `packaged` in place of a damaged working copy with what can be read of the
+    // player's rows; false (with *why) when the new copy cannot be written.
+    bool ReplaceDamagedCopy(const std::string& packaged, std::string* why);
+    // Whether the slot's stored rows are exactly these layers (no rewrite needed).
+    bool SlotHolds(int catSlotSeq, const std::vector<CatPartsSubItemPtr>& layers);
     std::vector<CatPartsSubItemPtr> ReadWornRows(sql::Connection& c, int catSlotSeq,
                                                  std::string_view ending);
     // The kinds an item hides while it is worn (TB_REMOVE_CAT_PARTS).

@@ -58,8 +58,10 @@ void DBManager::InitCatParts() {
             ++g;
         }
     }
-    // One transaction, so slot -1 is never seen empty.
-    ReplaceCatPartsWithList(layers, CatInfo::INIT_CAT_SLOT_SEQ);
+    // Rewritten only when it differs: a full disk must not stop a start that has nothing new
+    // to store. One transaction, so slot -1 is never seen empty.
+    if (!SlotHolds(CatInfo::INIT_CAT_SLOT_SEQ, layers))
+        ReplaceCatPartsWithList(layers, CatInfo::INIT_CAT_SLOT_SEQ);
 }
 
 std::vector<CatPartsKindPtr> DBManager::GetListCatPartsKind() {

@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 #include <charconv>
 #include <map>
+#include <set>
 #include <stdexcept>
 
 #include "game/catalog/CSVReader.h"
@@ -15,6 +16,14 @@ constexpr std::string_view kItemUpdate =
     "excluded.CAT_PARTS_KIND_SEQ, ITEM_NUMBER = excluded.ITEM_NUMBER, IS_AD = excluded.IS_AD, "
     "IS_PAY = excluded.IS_PAY, IS_SECRET = excluded.IS_SECRET, IS_NEW = excluded.IS_NEW";
 
+// A value for the message: long texts are cut so one bad field cannot flood the output.
+std::string Shown(std::string_view text) {
+    constexpr std::size_t kMax = 40;
+    if (text.size() <= kMax) return std::string(text);
+    return std::string(text.substr(0, kMax)) + "...";
+}
+
+// Only a whole number in int range: "1e3", "3014.0" or "99999999999" name their row and column.
 int IntOf(const CSVReader::Row& row, const std::string& column, const std::string& table,
           std::size_t line) {
     auto it = row.find(column);
@@ -22,12 +31,17 @@ int IntOf(const CSVReader::Row& row, const std::string& column, const std::strin
         throw std::runtime_error(
             fmt::format("{}: row {} has no column \"{}\"", table, line, column));
     }
-    const std::string text = CSVReader::ToText(it->second);
+    const std::string whole = CSVReader::ToText(it->second);
+    std::string_view text = whole;
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     int v = 0;
     auto r = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (r.ec != std::errc() || r.ptr != text.data() + text.size()) {
-        throw std::runtime_error(fmt::format("{}: row {} column \"{}\" is not a whole number: {}",
-                                             table, line, column, text));
+    if (text.empty() || r.ec != std::errc() || r.ptr != text.data() + text.size()) {
+        throw std::runtime_error(
+            fmt::format("{}: row {} column \"{}\" is not a whole number{}: {}", table, line, column,
+                        r.ec == std::errc::result_out_of_range ? " in range" : "", Shown(whole)));
     }
     return v;
 }
@@ -75,23 +89,46 @@ std::string DBManager::CreateQueryClearNew() {
 }
 
 DBManager::UpdateSummary DBManager::DBUpdateTest() {
+    // Read as text: the typed reading would turn "1e3" or "3014.0" into whole numbers.
+    const auto positionRows = CSVReader::Read("Data/sub_item_position", false);
+    const auto items = CSVReader::Read("Data/item", false);
+    std::set<int> kinds;
+    {
+        auto c = Open();
+        auto k = c.Prepare("SELECT CAT_PARTS_KIND_SEQ FROM TB_CAT_PARTS_KIND;");
+        while (k.Step()) kinds.insert(k.Int(0));
+    }
     UpdateSummary summary;
-    std::string q = "BEGIN TRANSACTION;" + CreateQueryClearNew();
+    const std::string q = UpdateBatch(items, positionRows, kinds, summary);
+    RunQuery(q);
+    return summary;
+}
 
+std::string DBManager::UpdateBatch(const std::vector<CSVReader::Row>& items,
+                                   const std::vector<CSVReader::Row>& positionRows,
+                                   const std::set<int>& kinds, UpdateSummary& summary) {
     const std::string positionTable = "Data/sub_item_position";
-    const auto positionRows = CSVReader::Read(positionTable);
+    const std::string itemTable = "Data/item";
     std::map<int, std::vector<std::size_t>> positions;  // item seq -> row indexes
     for (std::size_t n = 0; n < positionRows.size(); ++n) {
         positions[IntOf(positionRows[n], "item_seq", positionTable, n + 1)].push_back(n);
     }
+    // A table without rows is a broken or truncated file, not a catalog without new items:
+    // taken as it is, it would clear every new badge.
+    if (items.empty()) throw std::runtime_error(itemTable + " has no item rows");
 
-    const std::string itemTable = "Data/item";
-    const auto items = CSVReader::Read(itemTable);
+    std::string q = "BEGIN TRANSACTION;" + CreateQueryClearNew();
+    q.reserve(items.size() * 420 + positionRows.size() * 80);
     for (std::size_t n = 0; n < items.size(); ++n) {
         const auto& row = items[n];
         const int item = IntOf(row, "item_seq", itemTable, n + 1);
-        q += CreateQueryInsertItem(item, IntOf(row, "kind_seq", itemTable, n + 1),
-                                   IntOf(row, "item_number", itemTable, n + 1),
+        const int kind = IntOf(row, "kind_seq", itemTable, n + 1);
+        if (!kinds.count(kind)) {
+            throw std::runtime_error(
+                fmt::format("{}: row {} column \"kind_seq\" names no kind of the catalog: {}",
+                            itemTable, n + 1, kind));
+        }
+        q += CreateQueryInsertItem(item, kind, IntOf(row, "item_number", itemTable, n + 1),
                                    IntOf(row, "is_ad", itemTable, n + 1), 0, 0, 1);
         ++summary.items;
         auto it = positions.find(item);
@@ -105,8 +142,7 @@ DBManager::UpdateSummary DBManager::DBUpdateTest() {
         }
     }
     q += "COMMIT;";
-    RunQuery(q);
-    return summary;
+    return q;
 }
 
 }  // namespace game

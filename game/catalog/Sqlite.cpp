@@ -3,8 +3,10 @@
 #include <sqlite3.h>
 
 #include <fmt/format.h>
+#include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <climits>
 #include <limits>
 
 namespace game::sql {
@@ -37,7 +39,7 @@ bool Statement::Step() {
     const int rc = sqlite3_step(stmt_.get());
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;
-    throw SqlError(sqlite3_errmsg(db_));
+    throw SqlError(sqlite3_errmsg(db_), sqlite3_extended_errcode(db_));
 }
 
 int Statement::ColumnCount() const {
@@ -101,7 +103,8 @@ Connection Connection::Open(const std::filesystem::path& file, bool create) {
     Connection c(raw);  // owns the handle even when opening failed
     if (rc != SQLITE_OK) {
         std::string msg = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
-        throw SqlError(fmt::format("cannot open {}: {}", file.string(), msg));
+        throw SqlError(fmt::format("cannot open {}: {}", file.string(), msg),
+                       raw ? sqlite3_extended_errcode(raw) : rc);
     }
     const auto& s = Settings();
     if (sqlite3_busy_timeout(raw, s.busyTimeoutMs) != SQLITE_OK) c.Fail("busy timeout");
@@ -116,10 +119,52 @@ Connection Connection::Open(const std::filesystem::path& file, bool create) {
     return c;
 }
 
+Connection Connection::OpenReadOnly(const std::filesystem::path& file) {
+    g_openCount.fetch_add(1);
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(file.string().c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+    Connection c(raw);
+    if (rc != SQLITE_OK) {
+        std::string msg = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
+        throw SqlError(fmt::format("cannot open {}: {}", file.string(), msg), rc);
+    }
+    return c;
+}
+
+Connection Connection::FromImage(std::string_view bytes) {
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE, nullptr);
+    Connection c(raw);
+    if (rc != SQLITE_OK) throw SqlError("cannot open an in-memory database", rc);
+    auto* copy = static_cast<unsigned char*>(sqlite3_malloc64(bytes.size() + 1));
+    if (copy == nullptr) throw SqlError("out of memory for a database image", SQLITE_NOMEM);
+    std::copy(bytes.begin(), bytes.end(), copy);
+    const int drc = sqlite3_deserialize(
+        raw, "main", copy, static_cast<sqlite3_int64>(bytes.size()),
+        static_cast<sqlite3_int64>(bytes.size() + 1),
+        SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY);  // frees copy even on error
+    if (drc != SQLITE_OK) throw SqlError("the bytes are not a database", drc);
+    return c;
+}
+
 Connection::~Connection() = default;
 
 void Connection::Fail(std::string_view what) const {
-    throw SqlError(fmt::format("{}: {}", what, sqlite3_errmsg(db_.get())));
+    throw SqlError(fmt::format("{}: {}", what, sqlite3_errmsg(db_.get())),
+                   sqlite3_extended_errcode(db_.get()));
+}
+
+bool SqlError::IsStorageError() const {
+    switch (code_ & 0xff) {
+        case SQLITE_FULL:
+        case SQLITE_READONLY:
+        case SQLITE_IOERR:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+            return true;
+        default:
+            return false;
+    }
 }
 
 void Connection::RollbackIfOpen() noexcept {
@@ -130,17 +175,22 @@ void Connection::RollbackIfOpen() noexcept {
 
 void Connection::Exec(std::string_view sql, const std::vector<Value>& values) {
     sqlite3* db = db_.get();
-    const char* p = sql.data();
-    const char* end = sql.data() + sql.size();
+    // SQLite copies a text that does not end in its NUL before parsing it; once per statement
+    // that makes a long batch quadratic. One terminated copy, then each statement from its tail.
+    const std::string text(sql);
+    const char* p = text.c_str();
+    const char* end = p + text.size();
     std::size_t next = 0;
     try {
         while (p < end) {
             sqlite3_stmt* raw = nullptr;
             const char* tail = nullptr;
-            if (sqlite3_prepare_v2(db, p, static_cast<int>(end - p), &raw, &tail) != SQLITE_OK) {
-                throw SqlError(sqlite3_errmsg(db));
+            const auto length = static_cast<int>(std::min<std::ptrdiff_t>(end - p + 1, INT_MAX));
+            if (sqlite3_prepare_v2(db, p, length, &raw, &tail) != SQLITE_OK) {
+                throw SqlError(sqlite3_errmsg(db), sqlite3_extended_errcode(db));
             }
             Statement stmt(db, raw);
+            if (tail == nullptr || tail <= p) throw SqlError("the statement text holds a NUL byte");
             p = tail;
             if (raw == nullptr) continue;  // only blanks or a comment were left
             const int n = sqlite3_bind_parameter_count(raw);

@@ -19,7 +19,15 @@ namespace game::sql {
 
 class SqlError : public std::runtime_error {
   public:
-    explicit SqlError(const std::string& message) : std::runtime_error(message) {}
+    explicit SqlError(const std::string& message, int code = 0)
+        : std::runtime_error(message), code_(code) {}
+    // SQLite's extended result code, 0 when the error is this layer's own.
+    int code() const { return code_; }
+    // Full storage, a read-only file or folder, a failing disk: what the player can mend.
+    bool IsStorageError() const;
+
+  private:
+    int code_ = 0;
 };
 
 // A value bound to a "?" of a statement text.
@@ -72,6 +80,10 @@ class Connection {
   public:
     // Opens an existing file read-write; never creates one unless create is true.
     static Connection Open(const std::filesystem::path& file, bool create = false);
+    // Opens an existing file for reading only (a damaged copy being salvaged).
+    static Connection OpenReadOnly(const std::filesystem::path& file);
+    // A read-only database over a copy of a file's bytes, to check a file before it is written.
+    static Connection FromImage(std::string_view bytes);
 
     Connection(Connection&&) noexcept = default;
     Connection& operator=(Connection&&) noexcept = default;

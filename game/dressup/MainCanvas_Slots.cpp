@@ -13,6 +13,7 @@
 #include "game/catalog/DBManager.h"
 #include "game/dressup/MainCanvas.h"
 #include "game/popup/AlertViewController.h"
+#include "game/shell/StoreWriteGuard.h"
 #include "game/slots/CatSlot.h"
 
 namespace game {
@@ -154,7 +155,12 @@ void MainCanvas::SaveCatSlot() {
     if (!dbManager || !cat || !bg) return;
     // Emptying the slot and writing the cat and its background is one commit, so a slot never
     // holds half a cat or nothing after a failed or killed save.
-    dbManager->SaveCatSlotWithGo(selectedCatSlotSeq, {cat, bg});
+    // Storage that refuses the save leaves the slot as it was; the player is told once and
+    // the next Save tries again.
+    if (!StoreWriteGuard::Run("saving the slot", [&] {
+            dbManager->SaveCatSlotWithGo(selectedCatSlotSeq, {cat, bg});
+        }))
+        return;
     for (CatSlot* slot : {catSlot1, catSlot2, catSlot3}) {
         if (slot && slot->catSlotSeq == selectedCatSlotSeq) {
             slot->RefreshCatSlot();
@@ -166,7 +172,9 @@ void MainCanvas::SaveCatSlot() {
 void MainCanvas::LoadCatSlot() {
     if (!dbManager) return;
     if (dbManager->GetListWearCatPartsWithCatSlotSeq(selectedCatSlotSeq).empty()) return;
-    dbManager->LoadCatParts(selectedCatSlotSeq);
+    if (!StoreWriteGuard::Run("loading the slot",
+                              [&] { dbManager->LoadCatParts(selectedCatSlotSeq); }))
+        return;  // the main cat is as it was, on screen and stored
     if (cat) cat->LoadCat();
     if (bg) bg->LoadCat();
 }
@@ -180,7 +188,9 @@ void MainCanvas::ShowAlertViewDeleteAllCatSlot() {
 
 void MainCanvas::DeleteAllCatSlot() {
     if (!dbManager) return;
-    dbManager->DeleteAllCatPartsOnCatSlot();
+    if (!StoreWriteGuard::Run("emptying the slots",
+                              [&] { dbManager->DeleteAllCatPartsOnCatSlot(); }))
+        return;
     for (CatSlot* slot : {catSlot1, catSlot2, catSlot3})
         if (slot) slot->RefreshCatSlot();
 }

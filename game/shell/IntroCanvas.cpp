@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/catalog/CatInfo.h"
 #include "game/catalog/DBManager.h"
+#include "game/popup/AlertViewController.h"
 #include "game/popup/ConsentViewController.h"
 #include "game/popup/LoadingViewController.h"
 #include "game/popup/MoreGameViewController.h"
@@ -118,18 +119,105 @@ void IntroCanvas::InitCatInfo() {
     CatInfo::spriteAtlasItem = spriteAtlasItem;
     CatInfo::spriteAtlasItemTheme = spriteAtlasItemTheme;
 
+    PrepareDatabase();
+}
+
+void IntroCanvas::PrepareDatabase() {
     engine::Weak<IntroCanvas> self(this);
     dbManager->Init([self](bool ok) {
+        if (IntroCanvas* intro = self.Get()) intro->OnDatabaseAnswer(ok);
+    });
+}
+
+void IntroCanvas::OnDatabaseAnswer(bool ok) {
+    if (!ok) {
+        engine::log::Error("IntroCanvas: the database could not be prepared");
+        LoadingViewController::Dismiss();
+        ShowStartProblem();
+        return;
+    }
+    engine::Weak<IntroCanvas> self(this);
+    ShowStartNotices([self] {
+        if (IntroCanvas* intro = self.Get()) intro->InitAds();
+    });
+}
+
+namespace {
+// Start-up alerts wait for the player's answer: the back key must not close them unanswered.
+void KeepFromBackKey(AlertViewController* alert) {
+    if (alert) alert->gameObject().SetTag("");
+}
+}  // namespace
+
+void IntroCanvas::ShowStartProblem() {
+    const auto& report = DBManager::LastStart();
+    const char* key = "Texts.StartDataUnreadable";
+    switch (report.problem) {
+        case DBManager::StartProblem::StorageFull:
+            key = "Texts.StartStorageFull";
+            break;
+        case DBManager::StartProblem::BrokenInstallation:
+            key = "Texts.StartInstallBroken";
+            break;
+        case DBManager::StartProblem::Unreadable:
+        case DBManager::StartProblem::None:
+            break;
+    }
+    auto& loc = engine::Localization::Instance();
+    engine::Weak<IntroCanvas> self(this);
+    AlertViewOptions options;
+    options.cancelButtonTitle = loc.Get("UI.Exit");
+    options.cancelButtonDelegate = [self] {
+        if (IntroCanvas* intro = self.Get()) intro->AppExit();
+    };
+    options.okButtonTitle = loc.Get("UI.Retry");
+    options.okButtonDelegate = [self] {
         IntroCanvas* intro = self.Get();
         if (!intro) return;
-        if (ok) {
-            intro->InitAds();
-        } else {
-            // Nothing else: the intro screen stays, with its exit control.
-            engine::log::Error("IntroCanvas: the database could not be prepared");
-            LoadingViewController::Dismiss();
+        engine::log::Info("IntroCanvas: the player retries the start-up");
+        LoadingViewController::Show(&intro->gameObject());
+        intro->PrepareDatabase();
+    };
+    auto* alert = AlertViewController::Show(&gameObject(), loc.Get(key), options);
+    KeepFromBackKey(alert);
+    if (alert) alert->gameObject().SetName("StartProblem");
+}
+
+void IntroCanvas::ShowStartNotices(std::function<void()> then) {
+    const auto& report = DBManager::LastStart();
+    auto& loc = engine::Localization::Instance();
+    std::vector<std::string> messages;
+    if (report.keptCatParts > 0 || report.keptRewards > 0) {
+        messages.push_back(
+            loc.Get("Texts.StartDataRepaired",
+                    {std::to_string(report.keptCatParts), std::to_string(report.keptRewards)}));
+    }
+    if (report.savingBlocked) messages.push_back(loc.Get("Texts.SavingNotPossible"));
+    if (messages.empty()) {
+        then();
+        return;
+    }
+    // Shown one after the other; the last OK goes on with the start-up.
+    auto next = std::make_shared<std::function<void(std::size_t)>>();
+    engine::Weak<IntroCanvas> self(this);
+    *next = [self, messages, then, weakNext = std::weak_ptr(next)](std::size_t i) {
+        IntroCanvas* intro = self.Get();
+        if (!intro) return;
+        if (i >= messages.size()) {
+            then();
+            return;
         }
-    });
+        AlertViewOptions options;
+        options.okButtonTitle = engine::Localization::Instance().Get("Texts.Ok");
+        options.okButtonDelegate = [weakNext, i] {
+            if (auto n = weakNext.lock()) (*n)(i + 1);
+        };
+        auto* alert = AlertViewController::Show(&intro->gameObject(), messages[i], options);
+        KeepFromBackKey(alert);
+        if (alert) alert->gameObject().SetName("StartNotice");
+    };
+    startNotices_ = next;
+    (*next)(0);
 }
 
 void IntroCanvas::InitAds() {

@@ -51,8 +51,16 @@ class IntroCanvas : public engine::Component {
 
   private:
     engine::Routine Opening();
+    void PrepareDatabase();
+    void OnDatabaseAnswer(bool ok);
+    // The start-up could not go on: what happened, with "Retry" and "Exit".
+    void ShowStartProblem();
+    // What the start-up had to mend (a repaired copy, storage that cannot save), one alert at
+    // a time, then `then`.
+    void ShowStartNotices(std::function<void()> then);
     void OnConsentGathered();
 
+    std::shared_ptr<std::function<void(std::size_t)>> startNotices_;
     bool catInfoStarted_ = false;
     bool openingRunning_ = false;
 };

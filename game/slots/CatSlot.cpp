@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/catalog/DBManager.h"
 #include "game/popup/AlertViewController.h"
+#include "game/shell/StoreWriteGuard.h"
 #include "game/slots/CatSlotCat.h"
 #include "game/ui/UIInfo.h"
 
@@ -75,7 +76,10 @@ void CatSlot::DeleteCatSlot() {
     options.okButtonDelegate = [self] {
         CatSlot* slot = self.Get();
         if (!slot || !slot->dbManager) return;
-        slot->dbManager->DeleteCatPartsWithCatSlotSeq(slot->catSlotSeq);
+        if (!StoreWriteGuard::Run("deleting the slot", [slot] {
+                slot->dbManager->DeleteCatPartsWithCatSlotSeq(slot->catSlotSeq);
+            }))
+            return;  // the slot keeps its cat, on screen and stored
         slot->RefreshCatSlot();
     };
     AlertViewController::Show(goMainCanvas, Localize("Texts.CatSlotDelete"), options);

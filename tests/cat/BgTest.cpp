@@ -6,6 +6,8 @@
 #include "game/cat/CatPartsComponent.h"
 #include "game/catalog/DBManager.h"
 #include "game/dressup/DBManagerComponent.h"
+#include "game/shell/StoreWriteGuard.h"
+#include "support/FaultyStorage.h"
 
 namespace cat_test {
 namespace {
@@ -89,6 +91,45 @@ TEST_F(ScreenTest, ABackgroundThatCannotBeStoredLeavesTheOldOneOnScreenAndInTheS
     const auto parts = BgParts();
     ASSERT_EQ(parts.size(), 1u);
     EXPECT_EQ(parts[0]->name(), "Part:24:0001:7");
+}
+
+TEST_F(ScreenTest, FullStorageUndoesThePickTellsThePlayerOnceAndTheNextPickStores) {
+    Wear({{1, 2, kCat1, 14, 0, -6}, {7, 24, kBg1, 37, 0, -9.6f}});
+    Open();
+    auto* db = game::DBManagerComponent::Find(world().Find("MainCanvas"));
+    auto kind = std::make_shared<game::CatPartsKind>(24, "kind_24");
+    game::CatPartsItemPtr first, second;
+    for (const auto& item : db->GetListCatPartsItem(kind)) {
+        if (item->seq == kBg1) first = item;
+        if (item->seq == kBg2) second = item;
+    }
+    ASSERT_TRUE(first && second);
+    game::StoreWriteGuard::Reset();
+    int told = 0;
+    game::StoreWriteGuard::SetReporter([&] { ++told; });
+    {
+        testsupport::FaultyStorage full;
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            EXPECT_NO_THROW(bg().AddCatParts(second));  // the player's next action retries
+            Step(2);
+            EXPECT_THAT(MainRows(), ElementsAre("1|2|1|14", "7|24|40|37"));
+            const auto parts = BgParts();
+            ASSERT_EQ(parts.size(), 1u);
+            EXPECT_EQ(parts[0]->name(), "Part:24:0001:7");
+        }
+        // Taking the background off is refused the same way: it stays where it is.
+        EXPECT_NO_THROW(bg().TrashSelectedCatPartsKind(24));
+        Step(2);
+        EXPECT_EQ(BgParts().size(), 1u);
+        EXPECT_EQ(told, 1);  // once, not at every refused write
+        EXPECT_TRUE(game::StoreWriteGuard::Failing());
+    }
+    bg().AddCatParts(second);
+    Step(2);
+    EXPECT_THAT(MainRows(), ElementsAre("-1|24|41|37", "1|2|1|14"));
+    EXPECT_EQ(BgParts().at(0)->name(), "Part:24:0002:-1");
+    EXPECT_FALSE(game::StoreWriteGuard::Failing());
+    game::StoreWriteGuard::SetReporter(nullptr);
 }
 
 TEST_F(ScreenTest, TrashingABackgroundTheStoreRefusesKeepsEveryLayerShownAndListed) {

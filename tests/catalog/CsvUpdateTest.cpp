@@ -117,11 +117,11 @@ TEST_F(CatalogUpdateTest, ListedItemsAreWrittenAndMarkedNewEverythingElseLosesIt
     EXPECT_NE(catalog.find("70/16/600/1300"), std::string::npos) << catalog;
     EXPECT_EQ(catalog.find("99/16"), std::string::npos) << catalog;
 
-    // Only a header: every badge goes, nothing else changes.
-    Tables("item_seq,kind_seq,item_number,is_ad\n", "item_seq,sub_item_seq,x,y\n");
+    // A second update with no positions at all: the listed items are new again, the positions
+    // written before stay.
+    Tables("item_seq,kind_seq,item_number,is_ad\n14,3,7,1\n", "item_seq,sub_item_seq,x,y\n");
     db_.DBUpdateTest();
-    EXPECT_FALSE(std::regex_search(Catalog(), std::regex(R"(\d+:\d+:\d{4}:[01]{3}1:)")))
-        << Catalog();
+    EXPECT_NE(Catalog().find("70:12:0012:0000:-"), std::string::npos) << Catalog();
     EXPECT_NE(Catalog().find("70/16/600/1300"), std::string::npos);
 }
 
@@ -138,6 +138,13 @@ TEST_F(CatalogUpdateTest, ABadTableOrAFailingStatementChangesNothing) {
         {"not a whole number", "item_seq,kind_seq,item_number,is_ad\n70,12,1.5,0\n", pos},
         {"text number", "item_seq,kind_seq,item_number,is_ad\n70,twelve,1,0\n", pos},
         {"duplicate position refused by the key", good, pos + "70,16,3,4\n"},
+        // A truncated item table would otherwise clear every new badge.
+        {"an item table with no rows", "item_seq,kind_seq,item_number,is_ad\n", pos},
+        {"an empty item table", "", pos},
+        {"an exponent", "item_seq,kind_seq,item_number,is_ad\n70,12,1e3,0\n", pos},
+        {"a whole number with a fraction", good, "item_seq,sub_item_seq,x,y\n70,16,3014.0,2\n"},
+        {"out of range", "item_seq,kind_seq,item_number,is_ad\n99999999999,12,1,0\n", pos},
+        {"an unknown kind", "item_seq,kind_seq,item_number,is_ad\n70,777,1,0\n", pos},
     };
     const std::string before = Catalog();
     for (const auto& c : cases) {
@@ -149,6 +156,38 @@ TEST_F(CatalogUpdateTest, ABadTableOrAFailingStatementChangesNothing) {
     std::filesystem::remove(assetsDir_ / "Data" / "item.csv");
     EXPECT_ANY_THROW(db_.DBUpdateTest());
     EXPECT_EQ(Catalog(), before);
+    // A position table that cannot be read: a folder in its place.
+    Tables(good, pos);
+    std::filesystem::remove(assetsDir_ / "Data" / "sub_item_position.csv");
+    std::filesystem::create_directories(assetsDir_ / "Data" / "sub_item_position.csv");
+    EXPECT_ANY_THROW(db_.DBUpdateTest());
+    EXPECT_EQ(Catalog(), before);
+}
+
+TEST_F(CatalogUpdateTest, ABadNumberNamesItsRowAndColumnAndLongValuesAreCut) {
+    const std::string longValue(5000, '7');
+    Tables("item_seq,kind_seq,item_number,is_ad\n70,12,1,0\n71,12,3014.0,0\n72,12," + longValue +
+               ",0\n",
+           "item_seq,sub_item_seq,x,y\n");
+    try {
+        db_.DBUpdateTest();
+        FAIL() << "the update took 3014.0 for a whole number";
+    } catch (const std::exception& e) {
+        EXPECT_STREQ(e.what(),
+                     "Data/item: row 2 column \"item_number\" is not a whole number: 3014.0");
+    }
+    Tables("item_seq,kind_seq,item_number,is_ad\n72,12," + longValue + ",0\n",
+           "item_seq,sub_item_seq,x,y\n");
+    try {
+        db_.DBUpdateTest();
+        FAIL();
+    } catch (const std::exception& e) {
+        const std::string what = e.what();
+        EXPECT_NE(what.find("row 1 column \"item_number\" is not a whole number in range"),
+                  std::string::npos)
+            << what;
+        EXPECT_LT(what.size(), 200u);
+    }
 }
 
 TEST_F(CatalogUpdateTest, TheMaintenanceCommandReportsWhatItDid) {

@@ -68,36 +68,6 @@ TEST_F(StartupTest, AnEmptiedMainCatIsSeededAgain) {
     EXPECT_EQ(SlotRows(WorkingCopy(), CatInfo::MAIN_CAT_SLOT_SEQ).size(), 3u);
 }
 
-TEST_F(StartupTest, BrokenFilesAnswerFalseAndAreNeverOverwritten) {
-    struct Case {
-        const char* name;
-        std::string workingBytes;  // empty optional-like: "<none>" means no working copy
-        bool breakPackaged;
-    };
-    const Case cases[] = {
-        {"garbage working copy", "this is not a database at all", false},
-        {"empty working copy", "", false},
-        {"no packaged copy", "<none>", true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        fs::remove(WorkingCopy());
-        if (c.workingBytes != "<none>")
-            std::ofstream(WorkingCopy(), std::ios::binary) << c.workingBytes;
-        if (c.breakPackaged) fs::remove(packaged_);
-        LogCapture log;
-        EXPECT_FALSE(InitStore());
-        EXPECT_TRUE(log.Contains("DBManager status : 999"));
-        if (c.workingBytes != "<none>") {
-            std::ifstream in(WorkingCopy(), std::ios::binary);
-            std::string now((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            EXPECT_EQ(now, c.workingBytes);
-        } else {
-            EXPECT_FALSE(fs::exists(WorkingCopy()));
-        }
-    }
-}
-
 // The archive platforms' request: completes when the test says so, like a later frame.
 class FakeRequest : public platform::PackagedFileRequest {
   public:

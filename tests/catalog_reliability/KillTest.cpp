@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <fcntl.h>
+#include <algorithm>
+#include <fstream>
 #include <chrono>
 #include <random>
 #include <sstream>
@@ -168,9 +170,15 @@ TEST_F(StoreTest, KilledAtRandomMomentsEverySlotKeepsAWholeCat) {
             (std::get<1>(r) == 4 || std::get<1>(r) == 31 ? hats : body).push_back(r);
         }
         long gen = -1;
-        if (body.size() != 3) {
-            ASSERT_FALSE(body.empty()) << "the main cat lost its parts";
+        ASSERT_FALSE(body.empty()) << "the main cat lost its parts";
+        if (std::get<2>(body[0]).starts_with("gen:")) {
             ASSERT_EQ(CheckSavedCat(body, &gen), "") << "main cat";
+        } else {
+            // Not a loaded cat: then exactly the initial cat, row for row.
+            auto init = Rows(file, CatInfo::INIT_CAT_SLOT_SEQ);
+            std::sort(init.begin(), init.end());
+            std::sort(body.begin(), body.end());
+            ASSERT_EQ(body, init) << "main cat";
         }
         ASSERT_TRUE(hats.empty() || hats.size() == 2) << hats.size() << " hat layers";
         if (hats.size() == 2) {
@@ -183,6 +191,76 @@ TEST_F(StoreTest, KilledAtRandomMomentsEverySlotKeepsAWholeCat) {
     RecordProperty("kills_survived", survived);
     EXPECT_EQ(survived, kills);
     EXPECT_FALSE(committed.empty());  // the children did finish real work between the kills
+}
+
+// First starts killed at random moments: the copy, the seeding, the version key, and the repair
+// of a damaged copy that holds the player's rows. Every later start must recover: a whole
+// database, the version key, and the main cat either the initial cat in full or the player's.
+TEST_F(StoreTest, FirstStartsAndRepairsKilledAtRandomMomentsAlwaysRecover) {
+    ASSERT_TRUE(InitStore());
+    // The player's main cat, as a damaged copy will hold it.
+    ExecOn(WorkingCopy(),
+           "DELETE FROM TB_WEAR_CAT_PARTS WHERE CAT_SLOT_SEQ = -2;"
+           "INSERT INTO TB_WEAR_CAT_PARTS VALUES (1, -2, 2, 1, 14, '0.5', '-1', 'mine', 0, 0, 0);"
+           "INSERT INTO TB_WEAR_CAT_PARTS VALUES (1, -2, 2, 1, 26, '0.5', '-2', 'mine', 0, 0, 0);"
+           "INSERT INTO TB_WEAR_CAT_PARTS VALUES (2, -2, 24, 41, 37, '0', '0', 'mine', 0, 0, 0);");
+    const auto played = SlotRows(WorkingCopy(), kMain);
+    ExecOn(WorkingCopy(), "DROP TABLE TB_CAT_PARTS_KIND;");
+    std::string damaged;
+    {
+        std::ifstream in(WorkingCopy(), std::ios::binary);
+        damaged.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const auto prefs = root_ / "prefs.json";
+    std::mt19937 rng(20261230);
+    int killed = 0;
+    const int cycles = 120;
+    for (int cycle = 1; cycle <= cycles; ++cycle) {
+        SCOPED_TRACE("cycle " + std::to_string(cycle));
+        const bool repair = cycle % 2 == 0;
+        std::error_code ec;
+        for (const auto& e : std::filesystem::directory_iterator(dataDir_))
+            std::filesystem::remove_all(e.path(), ec);
+        if (repair) std::ofstream(WorkingCopy(), std::ios::binary) << damaged;
+        std::filesystem::remove(prefs, ec);
+        engine::Preferences::Instance().Open(prefs);
+
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            game::DBManager db;
+            db.Init([](bool) {});
+            ::_exit(0);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(rng() % 80000));
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        if (WIFSIGNALED(status)) ++killed;
+
+        engine::Preferences::Instance().Open(prefs);  // what the killed start wrote
+        ASSERT_TRUE(InitStore());
+        // Absent (a start killed before it was stored) reads as its default, 1.
+        EXPECT_EQ(engine::Preferences::Instance().GetInt("DB_VERSION", 1), 1);
+        {
+            auto c = game::sql::Connection::Open(WorkingCopy());
+            auto q = c.Prepare("PRAGMA integrity_check;");
+            ASSERT_TRUE(q.Step());
+            ASSERT_EQ(q.Text(0).value_or(""), "ok");
+        }
+        const auto main = SlotRows(WorkingCopy(), kMain);
+        if (repair) {
+            ASSERT_EQ(main, played) << "the player's cat did not survive the repair";
+        } else {
+            ASSERT_EQ(main, SlotRows(WorkingCopy(), CatInfo::INIT_CAT_SLOT_SEQ));
+        }
+        for (const auto& e : std::filesystem::directory_iterator(dataDir_))
+            ASSERT_FALSE(e.path().filename().string().starts_with("dressup.s3db.tmp-"));
+    }
+    std::cout << "[ kill test ] " << killed << " of " << cycles
+              << " first starts and repairs killed before they finished; every later start "
+                 "recovered\n";
+    EXPECT_GT(killed, 0);
 }
 
 }  // namespace

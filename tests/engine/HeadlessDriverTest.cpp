@@ -129,6 +129,9 @@ TEST_F(HeadlessDriverTest, FailingLinesSayWhereAndWhy) {
         {"key NoSuchKey\n", 1, "unknown key"},
         {"screenshot shot.jpg\n", 1, "FILE.png"},
         {"drag Button 10\n", 1, "DX DY"},
+        {"screenshot ../../outside.png\n", 1, "cannot leave"},
+        {"screenshot sub/../../outside.png\n", 1, "cannot leave"},
+        {"screenshot /tmp/outside.png\n", 1, "relative"},
         {"move 1 2\n", 1, "press first"},
         {"press Button\nrelease\nrelease\n", 3, "press first"},
         {"press Button\npress Button\n", 2, "another press"},
@@ -140,6 +143,26 @@ TEST_F(HeadlessDriverTest, FailingLinesSayWhereAndWhy) {
         EXPECT_EQ(r.line, b.line) << b.script;
         EXPECT_NE(r.message.find(b.says), std::string::npos) << r.message;
     }
+    EXPECT_FALSE(fs::exists(dir.parent_path() / "outside.png"));
+    // A NUL byte would cut the line short where it stands; the line is refused as it is.
+    engine::ScriptDriver d(*eng, dir);
+    const auto r = d.RunScript(std::string("frames 1\nexpect\0 Nothing\n", 25));
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.line, 2);
+    EXPECT_NE(r.message.find("NUL byte"), std::string::npos) << r.message;
+}
+
+TEST_F(HeadlessDriverTest, CheckReadsEveryLineAndPlaysNone) {
+    engine::ScriptDriver d(*eng, dir);
+    const double before = eng->clock().time();
+    const auto ok = d.Check("wait 3600\nframes 216000\ntap Nothing\ndrag A to B\nquit\nback\n");
+    EXPECT_TRUE(ok.ok) << ok.message;
+    EXPECT_EQ(eng->clock().time(), before);  // nothing was played
+    EXPECT_EQ(d.Check("press Nothing\nmove 3 4\nrelease\nrelease\n").line, 4);
+    const auto bad = d.Check("tap Nothing\ndrag A 1\n");
+    EXPECT_FALSE(bad.ok);
+    EXPECT_EQ(bad.line, 2);
+    EXPECT_NE(bad.message.find("DX DY"), std::string::npos) << bad.message;
 }
 
 TEST_F(HeadlessDriverTest, WaitAdvancesTheVirtualClockAndQuitStops) {
@@ -253,6 +276,14 @@ TEST_F(ProgramTest, ScriptFailureExitsNonZeroWithTheLine) {
     EXPECT_EQ(ok.code, 0) << ok.out;
 }
 
+TEST_F(ProgramTest, TheMonkeyPlaysHeadlessAndReportsItsSeed) {
+    const ProgramRun r = Program("--monkey 100 --seed 42");
+    EXPECT_EQ(r.code, 0) << r.out;
+    EXPECT_NE(r.out.find("monkey: seed 42: 100 events"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("no mismatch or crash"), std::string::npos) << r.out;
+    EXPECT_EQ(Program("--monkey 0").code, 2);
+}
+
 TEST_F(ProgramTest, CommandLineHelpVersionAndBadFlags) {
     struct Case {
         const char* args;
@@ -267,11 +298,23 @@ TEST_F(ProgramTest, CommandLineHelpVersionAndBadFlags) {
         {"--headless=yes", 2, "takes no value"},
         {"--headless --script /no/such/file", 1, "cannot read"},
         {"--headless --scene NoSuchScene", 2, "no scene named 'NoSuchScene'"},
+        {"--data-dir ''", 2, "needs a folder"},
+        {"--data-dir=", 2, "needs a folder"},
+        {"--window 20000x960", 2, "WIDTHxHEIGHT"},
+        {"--window 99999999999999999999x960", 2, "WIDTHxHEIGHT"},
     };
     for (const Case& c : cases) {
         const ProgramRun r = Program(Flags() + " " + c.args);
         EXPECT_EQ(r.code, c.code) << c.args << "\n" << r.out;
         EXPECT_NE(r.out.find(c.says), std::string::npos) << c.args << "\n" << r.out;
+    }
+    // A file where the data folder should be, like a folder for the packaged assets.
+    const fs::path file = dir / "a-file";
+    std::ofstream(file) << "x";
+    for (const char* flag : {"--data-dir", "--assets-dir"}) {
+        const ProgramRun r = Program(std::string(flag) + " '" + file.string() + "' --headless");
+        EXPECT_EQ(r.code, 2) << flag << "\n" << r.out;
+        EXPECT_NE(r.out.find("not a folder"), std::string::npos) << r.out;
     }
 }
 

@@ -57,7 +57,12 @@ TEST(Png, BrokenInputIsAnErrorNotACrash) {
         huge[at + 2] = 0x86;
         huge[at + 3] = 0xa0;
     }
-    const std::vector<std::uint8_t>* inputs[] = {&truncated, &garbage, &huge};
+    // Found by the fuzzer: another format the image library knows by its content, whose header
+    // asks for petabytes. Only PNG is read.
+    const std::vector<std::uint8_t> otherFormat{
+        0x67, 0x69, 0x6d, 0x70, 0x20, 0x78, 0x63, 0x66, 0x20, 0x00, 0x00, 0xb0, 0x60,
+        0x00, 0x00, 0x0d, 0x44, 0xae, 0x44, 0x48, 0x49, 0x4e, 0x0d, 0x44, 0xae};
+    const std::vector<std::uint8_t>* inputs[] = {&truncated, &garbage, &huge, &otherFormat};
     for (const auto* bytes : inputs) {
         std::string error;
         EXPECT_FALSE(png::Decode(*bytes, &error));

@@ -233,3 +233,71 @@ TEST(Preferences, FailedSaveStaysDirtyAndLogsOnce) {
     EXPECT_TRUE(p.Save());
     EXPECT_FALSE(p.IsDirty());
 }
+
+TEST(Preferences, ABadByteOrABrokenEntryCostsOnlyItself) {
+    // As the store writes it, one entry a line; the consent answer must survive what is broken
+    // elsewhere.
+    const std::string good =
+        "{\n\t\"float\": {\n\t\t\"Volume\": 0.5\n\t},\n\t\"int\": {\n\t\t\"ConsentAnswer\": 1,\n"
+        "\t\t\"SettingBgm\": 0\n\t},\n\t\"string\": {\n\t\t\"SettingLanguage\": "
+        "\"Korean\"\n\t}\n}\n";
+    struct Case {
+        const char* name;
+        std::string from, to;  // one replacement in the good file
+        std::string language;  // what "SettingLanguage" reads afterwards
+    };
+    const Case cases[] = {
+        {"a bad byte in a string", "Korean",
+         "Kor\xff\xfe"
+         "ean",
+         "Kor\xEF\xBF\xBD\xEF\xBF\xBD"
+         "ean"},
+        {"a bad byte outside strings", "\t\"SettingBgm\"", "\x80\t\"SettingBgm\"", "Korean"},
+        {"an entry cut short", "\"SettingBgm\": 0", "\"SettingBgm\": ", "Korean"},
+        {"an entry with junk", "\"Volume\": 0.5", "\"Volume\": 0.5.5x", "Korean"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const auto file = dir / "prefs.json";
+        std::string text = good;
+        text.replace(text.find(c.from), c.from.size(), c.to);
+        WriteRaw(file, text);
+        Preferences p;
+        p.Open(file);
+        EXPECT_EQ(p.GetInt("ConsentAnswer", -1), 1);
+        EXPECT_EQ(p.GetString("SettingLanguage"), c.language);
+        EXPECT_EQ(ListDir(dir.path()).size(), 1u);  // nothing moved aside
+    }
+    EXPECT_EQ(Preferences::RepairUtf8("a\xc0\xafz"), "a\xEF\xBF\xBD\xEF\xBF\xBDz");  // overlong
+    EXPECT_EQ(Preferences::RepairUtf8("\xed\xa0\x80"), "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");
+    EXPECT_EQ(Preferences::RepairUtf8("\xf0\x9f\x90\xb1 ok"), "\xf0\x9f\x90\xb1 ok");
+}
+
+TEST(Preferences, AFileOverOneMegabyteIsMovedAsideUnread) {
+    TempDir dir;
+    const auto file = dir / "prefs.json";
+    std::string big = "{\"int\": {\"ConsentAnswer\": 1}, \"string\": {\"Pad\": \"";
+    big.append(std::size_t{1} << 20, 'x');
+    big += "\"}}";
+    WriteRaw(file, big);
+    LogCapture log;
+    Preferences p;
+    p.Open(file);
+    EXPECT_FALSE(p.HasKey("ConsentAnswer"));
+    const auto names = ListDir(dir.path());
+    ASSERT_EQ(names.size(), 1u);
+    EXPECT_EQ(names[0].rfind("prefs.json.corrupt-", 0), 0u);
+    EXPECT_EQ(log.errors.size(), 1u);
+}
+
+TEST(Preferences, TemporaryFilesOfAKilledSaveAreRemovedOnOpen) {
+    TempDir dir;
+    const auto file = dir / "prefs.json";
+    WriteRaw(file, "{\"int\": {\"A\": 1}}");
+    WriteRaw(dir / "prefs.json.tmp-99999-3", "{\"int\": {\"A\"");
+    Preferences p;
+    p.Open(file);
+    EXPECT_EQ(p.GetInt("A"), 1);
+    EXPECT_EQ(ListDir(dir.path()), std::vector<std::string>{"prefs.json"});
+}

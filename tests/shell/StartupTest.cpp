@@ -9,7 +9,9 @@
 #include "engine/localization/Localization.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Text.h"
 #include "game/catalog/DBManager.h"
+#include "game/popup/AlertViewController.h"
 #include "game/popup/LoadingViewController.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/IntroCanvas.h"
@@ -190,9 +192,11 @@ TEST_F(StartupTest, DeniedConsentOpensTheScreenHalfASecondAfterTheAnswerWithoutT
     EXPECT_TRUE(audio.IsMusicPlaying());  // the music setting is on
 }
 
-TEST_F(StartupTest, DatabaseFailureRemovesTheLoadingViewAndStaysOnTheIntro) {
+TEST_F(StartupTest, ADatabaseFailureTellsThePlayerAndRetryGoesOnOnceItIsMended) {
+    // A broken installation in Spanish, then one the player mends (as by reinstalling).
+    const auto packaged = game::DBManager::Env().streamingAssetsPath;
     game::DBManager::Env().streamingAssetsPath = dir / "no-such-folder";
-    Start("en-US", true);
+    Start("es-ES", true);
     auto* intro = Find("IntroCanvas")->GetComponent<game::IntroCanvas>();
     ASSERT_TRUE(RunUntil([&] { return intro->IsCatInfoStarted(); }, 3));
     Frames(120);
@@ -202,12 +206,61 @@ TEST_F(StartupTest, DatabaseFailureRemovesTheLoadingViewAndStaysOnTheIntro) {
     EXPECT_LT(consent_->answeredAt, 0);  // consent was never asked
     auto& audio = engine::Audio::Instance();
     EXPECT_FALSE(audio.IsMusicPlaying());  // stays paused
-    Shot("intro_after_db_failure");
-    // The intro screen stays usable: its exit question opens.
-    Tap("IntroCanvas/SafeArea/ExitButton");
-    Frames(20);
-    EXPECT_EQ(VisiblePopups(), 1);
-    Shot("intro_db_failure_exit_question");
+
+    // The player is told, in their language, and can act.
+    auto* problem = Find("IntroCanvas/StartProblem");
+    ASSERT_NE(problem, nullptr);
+    auto* alert = problem->GetComponent<game::AlertViewController>();
+    ASSERT_NE(alert, nullptr);
+    auto& loc = engine::Localization::Instance();
+    EXPECT_EQ(alert->messageLabel->text(), loc.Get("Texts.StartInstallBroken"));
+    EXPECT_EQ(alert->okButtonLabel->text(), "Reintentar");
+    EXPECT_EQ(alert->cancelButtonLabel->text(), loc.Get("UI.Exit"));
+    Shot("intro_start_problem_es");
+    Back();  // the back key cannot leave the question unanswered
+    Frames(10);
+    ASSERT_NE(Find("IntroCanvas/StartProblem"), nullptr);
+
+    // Retry with the same fault asks again; once mended it goes on without a restart.
+    Tap("IntroCanvas/StartProblem/Panel/OkButton");
+    Frames(30);
+    ASSERT_NE(Find("IntroCanvas/StartProblem"), nullptr);
+    game::DBManager::Env().streamingAssetsPath = packaged;
+    Tap("IntroCanvas/StartProblem/Panel/OkButton");
+    ASSERT_TRUE(RunUntil([&] { return OnMainScene(); }, 4));
+}
+
+TEST_F(StartupTest, ExitOnTheStartProblemEndsTheRun) {
+    game::DBManager::Env().streamingAssetsPath = dir / "no-such-folder";
+    Start("en-US", true);
+    ASSERT_TRUE(RunUntil([&] { return Find("IntroCanvas/StartProblem") != nullptr; }, 4));
+    Frames(30);
+    Tap("IntroCanvas/StartProblem/Panel/CancelButton");
+    Seconds(1.5);
+    EXPECT_TRUE(engine->quitRequested());
+}
+
+TEST_F(StartupTest, ARepairedCopyIsReportedBeforeTheGameGoesOn) {
+    Start("en-US", true);
+    ASSERT_TRUE(RunUntil([&] { return OnMainScene(); }, 4));
+    // The working copy loses a catalog table; the player's main cat is still readable.
+    {
+        auto c = game::sql::Connection::Open(game::DBManager::WorkingCopyPath());
+        c.Exec("DROP TABLE TB_CAT_PARTS_KIND;");
+    }
+    Start("en-US", true);
+    ASSERT_TRUE(RunUntil([&] { return Find("IntroCanvas/StartNotice") != nullptr; }, 4));
+    const auto& report = game::DBManager::LastStart();
+    EXPECT_GT(report.keptCatParts, 0);
+    auto* alert = Find("IntroCanvas/StartNotice")->GetComponent<game::AlertViewController>();
+    EXPECT_NE(alert->messageLabel->text().find(std::to_string(report.keptCatParts)),
+              std::string::npos);
+    Frames(30);
+    Shot("intro_start_repaired");
+    Seconds(2);
+    EXPECT_FALSE(OnMainScene());  // waits for the player's OK
+    Tap("IntroCanvas/StartNotice/Panel/OkButton");
+    ASSERT_TRUE(RunUntil([&] { return OnMainScene(); }, 4));
 }
 
 TEST_F(StartupTest, FirstRunAsksWithTheConsentFormAndADeclineStillOpensTheScreen) {
