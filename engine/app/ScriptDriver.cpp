@@ -9,6 +9,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/render/PngCodec.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace engine {
 
@@ -96,7 +99,28 @@ void ScriptDriver::TapAt(Vec2 p) {
     engine_.Step();
 }
 
+bool ScriptDriver::ScrollTo(std::string_view path, std::string* error) {
+    GameObject* o = engine_.world().Find(path);
+    if (!o) return Fail(error, fmt::format("no active object {}", path));
+    RectTransform* target = o->rectTransform();
+    if (!target) return true;  // not a screen object: nothing scrolls it
+    // Innermost view first: an outer one then moves the inner view with the object in it.
+    bool moved = false;
+    for (GameObject* a = o->parent(); a; a = a->parent()) {
+        auto* scroll = a->GetComponent<ScrollRect>();
+        if (!scroll || !scroll->enabled()) continue;
+        if (!scroll->ScrollIntoView(*target))
+            return Fail(error,
+                        fmt::format("{} cannot be scrolled fully into {}", o->Path(), a->Path()));
+        moved = true;
+    }
+    // The frame after shows it where it now is.
+    if (moved) engine_.Step();
+    return true;
+}
+
 bool ScriptDriver::Tap(std::string_view path, std::string* error) {
+    if (!ScrollTo(path, error)) return false;
     const auto c = CentreOf(path, error);
     if (!c) return false;
     TapAt(*c);
@@ -155,6 +179,7 @@ bool ScriptDriver::RunLine(std::string_view line, std::string* error) {
     } else if (cmd == "drag") {
         const std::string path(NextWord(rest));
         const std::string_view a = NextWord(rest);
+        if (!ScrollTo(path, error)) return false;
         const auto from = CentreOf(path, error);
         if (!from) return false;
         if (a == "to") {
@@ -193,6 +218,9 @@ bool ScriptDriver::RunLine(std::string_view line, std::string* error) {
     } else if (cmd == "expect-not") {
         if (GameObject* o = engine_.world().Find(rest))
             return Fail(error, fmt::format("{} exists and is active", o->Path()));
+    } else if (cmd == "scrollto") {
+        if (rest.empty()) return Fail(error, "scrollto needs an object path");
+        return ScrollTo(rest, error);
     } else if (cmd == "quit") {
         quit_ = true;
     } else {

@@ -8,6 +8,7 @@
 // failing batch commits nothing.
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -94,6 +95,32 @@ class DBManager : public engine::Component {
                                                        int catSlotSeq);
     void UpdateListRemoveCatPartsKind();
 
+    // --- One pick of an item, all of its store work in one transaction (DBManager_Pick.cpp).
+    // The statements run in the pick's order on one connection opened by BeginPick; nothing is
+    // kept unless Commit runs, so a failed or killed pick leaves the stored cat as it was.
+    class PickTransaction {
+      public:
+        PickTransaction(PickTransaction&&) noexcept = default;
+        PickTransaction& operator=(PickTransaction&&) = delete;
+        ~PickTransaction();
+
+        void DeleteCatParts(int catSlotSeq, const std::vector<int>& listCatPartsGroup);
+        // The item's layers under the slot's next group number, as the rows stand now.
+        std::vector<CatPartsSubItemPtr> GetCatPartsSubItem(const CatPartsItemPtr& catPartsItem,
+                                                           int catSlotSeq);
+        void AddCatParts(const std::vector<const CatParts*>& listCatParts);
+        // The hidden kinds the main cat's rows give now (not yet installed in CatInfo).
+        std::map<int, int> GetListRemoveCatPartsKind();
+        void Commit();
+
+      private:
+        friend class DBManager;
+        explicit PickTransaction(sql::Connection connection);
+        sql::Connection c_;
+        bool open_ = false;
+    };
+    PickTransaction BeginPick();
+
     // --- Secrets, advert rewards, products
     std::vector<Secret> GetListUserSecret();
     Secret GetSecret(int secretSeq);
@@ -140,6 +167,13 @@ class DBManager : public engine::Component {
                                                  std::string_view ending);
     // The kinds an item hides while it is worn (TB_REMOVE_CAT_PARTS).
     static std::vector<int> ReadRemoveRules(sql::Connection& c, int catPartsItemSeq);
+    static std::vector<CatPartsSubItemPtr> ReadCatPartsSubItem(sql::Connection& c,
+                                                               const CatPartsItemPtr& catPartsItem,
+                                                               int catSlotSeq);
+    static std::map<int, int> ReadListRemoveCatPartsKind(sql::Connection& c);
+    // Inserts the rows on an open connection, inside the caller's transaction.
+    static void InsertCatParts(sql::Connection& c,
+                               const std::vector<const CatParts*>& listCatParts);
 };
 
 }  // namespace game

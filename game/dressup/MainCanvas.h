@@ -2,6 +2,7 @@
 // The dress-up screen's controller: when the screen is created it computes the screen's
 // movement distances and finds the components it works with.
 #include <memory>
+#include <string>
 
 #include "engine/scene/Component.h"
 #include "game/catalog/CatPartsKind.h"
@@ -16,6 +17,10 @@ namespace game {
 class Bg;
 class Cat;
 class DBManager;
+class FlashOverlay;
+class ItemScrollContent;
+class KindScrollContent;
+struct MainSceneParts;
 
 class MainCanvas : public engine::Component {
   public:
@@ -48,6 +53,31 @@ class MainCanvas : public engine::Component {
     // The start-up wiring; the layout calls it once every object of the screen exists and
     // before any of them starts, because the cat reads the distances when it starts.
     void WireScreen();
+
+    // --- Dressing: the browsers, clearing and resetting, the popups and the more menu
+    // (MainCanvas_Commands.cpp)
+    KindScrollContent* kindScrollContent = nullptr;
+    ItemScrollContent* itemScrollContent = nullptr;
+    FlashOverlay* flashOverlay = nullptr;
+    engine::GameObject* goPopupMore = nullptr;
+
+    // The kind shown first, the two lists, the flash, and the buttons of these commands; the
+    // layout calls it after WireScreen, before any object starts.
+    void WireDressing(MainSceneParts& frame);
+    void TrashSelectedKind();
+    void ShowAlertViewInitializationMain();
+    // The main cat back to the initial cat in one commit; saved slots stay as they are.
+    void InitializationMain();
+    void ShowAlertViewWithMessage(const std::string& message);
+    void ShowSettingView();
+    void ShowMoreGameView();
+    // The notice is switched off (CatInfo::IS_NOTICE_OPEN): nothing is shown.
+    void ShowNoticeView();
+    void UpdateItemScrollContent();
+    void ShowAlertViewExit();
+    void AppExit();
+    // Opens or closes the more menu.
+    void ToggleMoreMenu();
 };
 
 }  // namespace game
