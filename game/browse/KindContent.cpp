@@ -24,6 +24,9 @@ void KindContent::RefreshContent() {
                                      ? catPartsKind->spKindIconOFF
                                  : selected ? catPartsKind->spKindIconP
                                             : catPartsKind->spKindIconN;
+    // Every pick refreshes every cell: only a changed icon is set again.
+    if (shown_ == &icon) return;
+    shown_ = &icon;
     kit::SetPictureOrPlaceholder(image, icon);
 }
 

@@ -3,6 +3,8 @@
 // pressed while it is the selected kind, normal otherwise.
 #include <functional>
 
+#include "engine/render/Sprite.h"
+
 #include "engine/scene/Component.h"
 #include "game/catalog/CatPartsKind.h"
 
@@ -31,6 +33,9 @@ class KindContent : public engine::Component {
 
   protected:
     void Start() override;
+
+  private:
+    const engine::Sprite* shown_ = nullptr;  // the icon on the image now
 };
 
 }  // namespace game
