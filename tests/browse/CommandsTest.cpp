@@ -151,3 +151,23 @@ TEST_F(DressUpTest, TheMoreMenuOpensItsPopupsAndTheExitQuestion) {
 
 }  // namespace
 }  // namespace browse_test
+
+namespace browse_test {
+namespace {
+
+// The tour of the closing notes stays playable: every kind, picks, a hidden kind, clearing,
+// the popups, resetting, and the same cat after a restart.
+TEST_F(DressUpTest, TheDressUpTourPlaysThroughAndSurvivesARestart) {
+    StartGame();
+    const auto tour = driver->RunFile(PURRLOT_SOURCE_DIR "/scripts/dress-up-tour.txt");
+    ASSERT_TRUE(tour.ok) << tour.message;
+    const auto dressed = StoredRows();
+    EXPECT_EQ(ScreenRows(), dressed);
+    StartGame();
+    const auto after = driver->RunFile(PURRLOT_SOURCE_DIR "/scripts/dress-up-tour-restart.txt");
+    ASSERT_TRUE(after.ok) << after.message;
+    EXPECT_EQ(ScreenRows(), dressed);
+}
+
+}  // namespace
+}  // namespace browse_test
