@@ -115,16 +115,13 @@ void Cat::AddCatParts(const CatPartsItemPtr& catPartsItem) {
     } catch (...) {
         // The store kept nothing of the pick: take its objects off and show the cat as it was.
         const auto kept = AllParts(before);
-        for (auto* part : AllParts(hashtableCatPartsKindPrefab)) {
+        auto made = AllParts(hashtableCatPartsKindPrefab);
+        made.insert(hiddenParts.begin(), hiddenParts.end());
+        for (auto* part : made) {
             if (kept.contains(part)) continue;
             RemoveHandlers(part);
             engine::GameObject::Destroy(part);
         }
-        for (const auto& [group, list] : replaced)
-            for (auto* part : list)
-                if (!kept.contains(part)) engine::GameObject::Destroy(part);
-        for (auto* part : hiddenParts)
-            if (!kept.contains(part)) engine::GameObject::Destroy(part);
         hashtableCatPartsKindPrefab = before;
         throw;
     }

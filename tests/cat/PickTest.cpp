@@ -232,22 +232,44 @@ TEST_F(PickTest, ClearingAKindLiftsWhatItsItemsHid) {
 }
 
 TEST_F(PickTest, AFailedCommitLeavesTheCatAsItWas) {
-    Wear(kBody);
-    Wear({{2, 11, kHat1, 4}, {2, 11, kHat1, 31}});
-    OpenScreen();
-    const auto before = MainRows();
-    // The store refuses every new row: the pick's transaction fails at its inserts.
-    ExecOn(WorkingCopy(),
-           "CREATE TRIGGER refuse BEFORE INSERT ON TB_WEAR_CAT_PARTS BEGIN SELECT "
-           "RAISE(ABORT, 'disk says no'); END;");
-    LogCapture log;
-    Pick(11, "0002");
-    Step(2);
-    EXPECT_TRUE(log.Contains("disk says no"));
-    EXPECT_EQ(MainRows(), before);
-    EXPECT_EQ(ScreenRows(), before);
-    EXPECT_EQ(cat().GroupOf(11, 2).size(), 2u);
-    EXPECT_EQ(cat().startCatPartsAnim.size(), CatParts().size());
+    struct Case {
+        const char* name;
+        const char* trigger;  // what the store refuses
+        const char* hat;
+    } cases[] = {
+        {"the inserts fail",
+         "CREATE TRIGGER refuse BEFORE INSERT ON TB_WEAR_CAT_PARTS BEGIN SELECT "
+         "RAISE(ABORT, 'disk says no'); END;",
+         "0002"},
+        {"the hidden necklace's delete fails",
+         "CREATE TRIGGER refuse BEFORE DELETE ON TB_WEAR_CAT_PARTS WHEN "
+         "OLD.CAT_PARTS_KIND_SEQ = 18 BEGIN SELECT RAISE(ABORT, 'disk says no'); END;",
+         "0003"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExecOn(WorkingCopy(),
+               "DROP TRIGGER IF EXISTS refuse; DELETE FROM TB_WEAR_CAT_PARTS WHERE "
+               "CAT_SLOT_SEQ = -2;");
+        Wear(kBody);
+        Wear({{2, 11, kHat1, 4}, {2, 11, kHat1, 31}, {3, 18, kNecklace1, 7},
+              {3, 18, kNecklace1, 20}});
+        OpenScreen();
+        const auto before = MainRows();
+        ExecOn(WorkingCopy(), c.trigger);
+        LogCapture log;
+        Pick(11, c.hat);
+        Step(2);
+        EXPECT_TRUE(log.Contains("disk says no"));
+        EXPECT_EQ(MainRows(), before);
+        EXPECT_EQ(ScreenRows(), before);
+        EXPECT_EQ(cat().GroupOf(11, 2).size(), 2u);
+        EXPECT_EQ(cat().GroupOf(18, 3).size(), 2u);
+        EXPECT_EQ(cat().startCatPartsAnim.size(), CatParts().size());
+        EXPECT_TRUE(game::CatInfo::hashtableRemoveCatPartsKindSeq.empty());
+        driver_.reset();
+        engine_.reset();
+    }
 }
 
 }  // namespace
