@@ -2,6 +2,8 @@
 // cat, the more menu and its popups, and a restart showing the same cat.
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "BrowseFixture.h"
 #include "engine/localization/Localization.h"
 #include "engine/scene/GameObject.h"
@@ -147,6 +149,16 @@ TEST_F(DressUpTest, TheMoreMenuOpensItsPopupsAndTheExitQuestion) {
     Frames(60);
     EXPECT_FALSE(engine->quitRequested());
     EXPECT_EQ(AlertMessage(), "");
+
+    // OK leaves about a second later, the preferences on disk first.
+    Tap("ButtonMore");
+    Tap("ButtonExit");
+    Frames(30);
+    Tap("AlertView/Panel/OkButton");
+    EXPECT_FALSE(engine->quitRequested());
+    driver->StepSeconds(1.2);
+    EXPECT_TRUE(engine->quitRequested());
+    EXPECT_TRUE(std::filesystem::exists(dir / "prefs.json"));
 }
 
 }  // namespace
