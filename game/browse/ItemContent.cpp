@@ -72,17 +72,20 @@ void ItemContent::OfferAdvert() {
             AlertViewController::Show(root.Get(), Localize("Texts.LoadAd"));
             return;
         }
-        manager->WatchVideoWithGetItem([item, root] {
-            // Recorded before the alert, so a run that ends while it shows keeps the item. The
-            // store needs no scene: this holds also when the cell has gone meanwhile.
-            DBManager().InsertGetAdItem(item->seq);
-            item->isGetAd = true;
-            AlertViewController::Show(root.Get(), "", Localize("Texts.GotIt"), item->spItemIcon,
-                                      nullptr);
-        });
+        manager->WatchVideoWithGetItem([item, root] { RewardItem(item, root.Get()); });
     };
     AlertViewController::Show(goMainCanvas, "", Localize("Texts.GetItemWatchAds"),
                               catPartsItem->spItemIcon, options);
+}
+
+void ItemContent::RewardItem(const CatPartsItemPtr& catPartsItem, engine::GameObject* parent) {
+    if (!catPartsItem) return;
+    // Recorded before the alert, so a run that ends while it shows keeps the item. The store
+    // needs no scene: this holds also when the cell has gone while the advert played.
+    DBManager().InsertGetAdItem(catPartsItem->seq);
+    catPartsItem->isGetAd = true;
+    AlertViewController::Show(parent, "", Localize("Texts.GotIt"), catPartsItem->spItemIcon,
+                              nullptr);
 }
 
 }  // namespace game

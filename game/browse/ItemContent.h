@@ -30,6 +30,9 @@ class ItemContent : public engine::Component {
     engine::Image* imageItemTheme = nullptr;
 
     void OnClickItem();
+    // What the advert reward does: records the item as earned, marks the record, then says
+    // "Texts.GotIt" on `parent`. The item is not put on; the next tap does that.
+    static void RewardItem(const CatPartsItemPtr& catPartsItem, engine::GameObject* parent);
 
   protected:
     void Start() override;

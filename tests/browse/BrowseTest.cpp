@@ -10,6 +10,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/browse/ItemContent.h"
 #include "game/browse/ItemScrollContent.h"
 #include "game/browse/KindContent.h"
 #include "game/cat/Cat.h"
@@ -207,6 +208,34 @@ TEST_F(DressUpTest, AdvertItemOffersTheAdvertAndCancelRecordsNothing) {
     EXPECT_EQ(AlertMessage(), Localized("Texts.LoadAd"));
     EXPECT_EQ(QueryInt("SELECT COUNT(*) FROM TB_USER_AD_ITEM"), 0);
     EXPECT_EQ(StoredRows(), before);
+}
+
+// The reward as the advert system pays it (the adverts come with their own work; here the
+// callback is called the way it will be).
+TEST_F(DressUpTest, TheRewardIsRecordedBeforeGotItAndTheSecondTapPutsTheItemOn) {
+    StartGame();
+    auto* cell = Find("Item:11:0006")->GetComponent<game::ItemContent>();
+    ASSERT_TRUE(cell->catPartsItem->isAd && !cell->catPartsItem->isGetAd);
+    const int seq = cell->catPartsItem->seq;
+    game::ItemContent::RewardItem(cell->catPartsItem, &mainCanvas().gameObject());
+    EXPECT_EQ(QueryInt(fmt::format(
+                  "SELECT COUNT(*) FROM TB_USER_AD_ITEM WHERE CAT_PARTS_ITEM_SEQ = {}", seq)),
+              1);
+    Frames(30);
+    EXPECT_EQ(AlertMessage(), Localized("Texts.GotIt"));
+    DismissAlert();
+
+    // The badge stays until the grid is rebuilt; the next tap puts the hat on at once.
+    EXPECT_TRUE(Find("Item:11:0006/Ad")->activeSelf());
+    Tap("Item:11:0006");
+    EXPECT_EQ(AlertMessage(), "");
+    EXPECT_EQ(QueryInt(fmt::format("SELECT COUNT(*) FROM TB_WEAR_CAT_PARTS WHERE CAT_SLOT_SEQ = "
+                                   "-2 AND CAT_PARTS_ITEM_SEQ = {}",
+                                   seq)),
+              static_cast<int>(cell->catPartsItem->listCatPartsSubItemType.size()));
+    EXPECT_EQ(ScreenRows(), StoredRows());
+    Tap("Kind:11");
+    EXPECT_FALSE(Find("Item:11:0006")->FindChild("Ad")->activeSelf());
 }
 
 TEST_F(DressUpTest, TheNotAvailableMessageIsInThePlayersLanguage) {
