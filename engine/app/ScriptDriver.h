@@ -3,12 +3,14 @@
 //   wait SECONDS | frames N | tap PATH | drag PATH DX DY | drag PATH to PATH | back |
 //   type TEXT | key NAME | screenshot FILE.png | expect PATH | expect-not PATH | scrollto PATH |
 //   quit
+//   press PATH | move DX DY | move to PATH | release   (a drag held across lines)
 // PATH is an object name path (World's rules, `*` for one level). A tap lands at the centre of
 // the object's on-screen rectangle, so a covered control gets no tap. An object inside scroll
 // views that is clipped or outside them is first scrolled fully into view, as a player swipes
-// to it (`tap`, the pressed object of `drag`, and `scrollto`, which does only that). DX DY are
-// screen pixels (y down). Blank lines and lines starting with '#' are skipped.
+// to it (`tap`, the pressed object of `drag` and `press`, and `scrollto`, which does only that). DX
+// DY are screen pixels (y down). Blank lines and lines starting with '#' are skipped.
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -51,6 +53,8 @@ class ScriptDriver {
     Engine& engine_;
     std::filesystem::path screenshotDir_;
     bool quit_ = false;
+    // Where a press held across lines is (press, move, release).
+    std::optional<Vec2> held_;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/scene/Object.h"
 #include "game/cat/CatParts.h"
 #include "game/cat/Multicast.h"
 #include "game/catalog/CatPartsItem.h"
@@ -23,6 +24,7 @@ namespace game {
 
 class DBManager;
 class MainCanvas;
+class Trash;
 
 // Kind seq -> group number -> the part objects of that placement, in creation order.
 using GroupTable = std::map<int, std::vector<engine::GameObject*>>;
@@ -80,6 +82,17 @@ class Cat : public BasicBehaviour, public CatPartsSource {
     void MoveCatParts(CatParts& catParts, float touchX, float touchY, float moveX, float moveY);
     void EndMoveCatParts(CatParts& catParts, float touchX, float touchY);
 
+    // --- Moving, trashing and the slide (Cat_Move.cpp, Cat_Anim.cpp)
+    // Takes the placement of `catParts` off the cat and out of the store.
+    void TrashCat(CatParts& catParts);
+    // Recomputes the kinds the worn items hide, after parts were taken off, and redraws the
+    // kind icons.
+    void RefreshRemovedKinds();
+    // Starts a slide towards the place UIInfo::isBottomOpen asks for; the callback runs in the
+    // frame after the cat arrived.
+    void ToggleCat(EndCatAnim endCatAnim);
+    Trash* trash = nullptr;
+
     // Every part object of the cat (container by container), for the store's slot copy.
     std::vector<const CatParts*> CollectCatParts() const override;
     // The part objects of one placement; empty when there is none.
@@ -96,19 +109,25 @@ class Cat : public BasicBehaviour, public CatPartsSource {
                                       int nextCatPartsGroup);
     // Takes off every placement of a kind, then recomputes the hidden kinds.
     void TrashSelectedCatPartsKind(int catPartsKindSeq);
-    // After a take-off: the hidden kinds from the stored rows again, and the kind icons.
-    void RefreshRemovedKinds();
     // One layer as a part object in its container, wired like every part of the main cat;
     // null (logged) when its layer order has no container.
     engine::GameObject* PlaceCatParts(const CatPartsSubItem& catPartsSubItem);
 
   protected:
     void Start() override;
+    void Update() override;
 
   private:
     void ResetGroupTables();
     void RemoveHandlers(engine::GameObject* part);
     void SetWidgetsActive(bool active);
+    Trash* TrashCan();
+    void EndMoveWidgets();
+    void CheckMovingPartGone();
+    // The part a finger is dragging; should it go before the finger lifts (the cat reloaded),
+    // the panel's widgets come back and the can goes.
+    engine::Weak<engine::GameObject> movingPart_;
+    bool moving_ = false;
 
     bool initialized_ = false;
 };

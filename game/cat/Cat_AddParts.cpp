@@ -196,10 +196,4 @@ void Cat::TrashSelectedCatPartsKind(int catPartsKindSeq) {
     RefreshRemovedKinds();
 }
 
-void Cat::RefreshRemovedKinds() {
-    if (dbManager) dbManager->UpdateListRemoveCatPartsKind();
-    if (mainCanvas && mainCanvas->kindScrollContent)
-        mainCanvas->kindScrollContent->refreshContent();
-}
-
 }  // namespace game

@@ -112,6 +112,23 @@ TEST_F(DressUpTest, KindIconsFollowSelectionAndHiding) {
     EXPECT_EQ(AlertMessage(), "");
 }
 
+TEST_F(DressUpTest, DraggingTheHidingItemToTheTrashGivesTheHiddenKindBack) {
+    StartGame();
+    auto beanie = Item(11, "0001");
+    const int hidden = beanie->listRemoveCatPartsKindSeq.front();
+    Tap("Item:11:0001");
+    ASSERT_EQ(KindIcon(*this, hidden), Kind(hidden)->spKindIconOFF);
+    const auto& hats = cat().hashtableCatPartsKindPrefab.at(11);
+    ASSERT_EQ(hats.size(), 1u);
+    Run("drag " + hats.begin()->second.front()->Path() + " to Trash\nwait 0.2");
+    EXPECT_TRUE(cat().hashtableCatPartsKindPrefab.at(11).empty());
+    EXPECT_FALSE(game::CatInfo::hashtableRemoveCatPartsKindSeq.contains(hidden));
+    EXPECT_EQ(KindIcon(*this, hidden), Kind(hidden)->spKindIconN);
+    Tap(fmt::format("Kind:{}", hidden));
+    EXPECT_EQ(AlertMessage(), "");
+    EXPECT_EQ(ScreenRows(), StoredRows());
+}
+
 TEST_F(DressUpTest, BadgesShowTheItemsFlags) {
     StartGame();
     Tap("Kind:11");
