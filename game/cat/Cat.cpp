@@ -134,7 +134,8 @@ void Cat::LoadCat() {
         auto& list = table->second[r->catPartsGroup];
         if (engine::GameObject* part = PlaceCatParts(*r)) list.push_back(part);
     }
-    dbManager->UpdateListRemoveCatPartsKind();
+    // A loaded cat (a slot, the reset) hides what its items hide; the kind icons follow.
+    RefreshRemovedKinds();
 }
 
 engine::GameObject* Cat::PlaceCatParts(const CatPartsSubItem& r) {

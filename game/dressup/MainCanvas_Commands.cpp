@@ -175,7 +175,6 @@ void MainCanvas::InitializationMain() {
                                        CatInfo::MAIN_CAT_SLOT_SEQ);
     if (cat) cat->LoadCat();
     if (bg) bg->LoadCat();
-    if (kindScrollContent) kindScrollContent->refreshContent();
 }
 
 void MainCanvas::ShowAlertViewWithMessage(const std::string& message) {
