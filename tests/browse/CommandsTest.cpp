@@ -7,6 +7,8 @@
 #include "BrowseFixture.h"
 #include "engine/localization/Localization.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "game/browse/KindContent.h"
 #include "game/catalog/CatInfo.h"
 #include "game/catalog/DBManager.h"
 
@@ -71,6 +73,7 @@ TEST_F(DressUpTest, ResetPutsTheInitialCatBackAndKeepsEverySlot) {
     Tap("Kind:32");
     Tap("Item:32:0001");
     ASSERT_GT(PartsOfKind(StoredRows(), 11), 0);
+    ASSERT_FALSE(game::CatInfo::hashtableRemoveCatPartsKindSeq.empty());
 
     // Cancel keeps the dressed cat.
     const auto dressed = StoredRows();
@@ -88,6 +91,12 @@ TEST_F(DressUpTest, ResetPutsTheInitialCatBackAndKeepsEverySlot) {
     EXPECT_EQ(StoredRows(), initial);
     EXPECT_EQ(ScreenRows(), initial);
     EXPECT_TRUE(game::CatInfo::hashtableRemoveCatPartsKindSeq.empty());
+    for (auto* cell : Find("KindScrollContent")->children()) {
+        auto* kind = cell->GetComponent<game::KindContent>();
+        EXPECT_FALSE(cell->GetComponent<engine::Image>()->sprite() ==
+                     kind->catPartsKind->spKindIconOFF)
+            << cell->name() << " still shows its kind as hidden";
+    }
     EXPECT_EQ(StoredRows(1), slot1);
     EXPECT_EQ(StoredRows(7), slot7);
 }
