@@ -9,6 +9,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/render/PngCodec.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace engine {
 
@@ -96,7 +99,28 @@ void ScriptDriver::TapAt(Vec2 p) {
     engine_.Step();
 }
 
+bool ScriptDriver::ScrollTo(std::string_view path, std::string* error) {
+    GameObject* o = engine_.world().Find(path);
+    if (!o) return Fail(error, fmt::format("no active object {}", path));
+    RectTransform* target = o->rectTransform();
+    if (!target) return true;  // not a screen object: nothing scrolls it
+    // Innermost view first: an outer one then moves the inner view with the object in it.
+    bool moved = false;
+    for (GameObject* a = o->parent(); a; a = a->parent()) {
+        auto* scroll = a->GetComponent<ScrollRect>();
+        if (!scroll || !scroll->enabled()) continue;
+        if (!scroll->ScrollIntoView(*target))
+            return Fail(error,
+                        fmt::format("{} cannot be scrolled fully into {}", o->Path(), a->Path()));
+        moved = true;
+    }
+    // The frame after shows it where it now is.
+    if (moved) engine_.Step();
+    return true;
+}
+
 bool ScriptDriver::Tap(std::string_view path, std::string* error) {
+    if (!ScrollTo(path, error)) return false;
     const auto c = CentreOf(path, error);
     if (!c) return false;
     TapAt(*c);
@@ -170,6 +194,7 @@ bool ScriptDriver::RunLine(std::string_view line, std::string* error) {
                 return Fail(error, "drag needs PATH DX DY or PATH to PATH");
             return true;
         }
+        if (!ScrollTo(path, error)) return false;
         const auto from = CentreOf(path, error);
         if (!from) return false;
         if (a == "to") {
@@ -231,8 +256,13 @@ bool ScriptDriver::RunLine(std::string_view line, std::string* error) {
             if (!ParseDouble(a, dx) || !ParseDouble(Trim(rest), dy))
                 return Fail(error, "move needs DX DY or to PATH");
         }
+    } else if (cmd == "scrollto") {
+        if (rest.empty()) return Fail(error, "scrollto needs an object path");
+        if (checkOnly_) return true;
+        return ScrollTo(rest, error);
     } else if (cmd == "press") {
         if (held_) return Fail(error, "press while another press is held");
+        if (!ScrollTo(rest, error)) return false;
         const auto at = CentreOf(rest, error);
         if (!at) return false;
         in.InjectPointerMove(*at);

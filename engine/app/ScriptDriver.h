@@ -1,11 +1,14 @@
 #pragma once
 // Plays player actions, one per line, through injected input (the headless driver and tests):
 //   wait SECONDS | frames N | tap PATH | drag PATH DX DY | drag PATH to PATH | back |
-//   type TEXT | key NAME | screenshot FILE.png | expect PATH | expect-not PATH | quit
+//   type TEXT | key NAME | screenshot FILE.png | expect PATH | expect-not PATH | scrollto PATH |
+//   quit
 //   press PATH | move DX DY | move to PATH | release   (a drag held across lines)
 // PATH is an object name path (World's rules, `*` for one level). A tap lands at the centre of
-// the object's on-screen rectangle, so a covered control gets no tap. DX DY are screen pixels
-// (y down). Blank lines and lines starting with '#' are skipped.
+// the object's on-screen rectangle, so a covered control gets no tap. An object inside scroll
+// views that is clipped or outside them is first scrolled fully into view, as a player swipes
+// to it (`tap`, the pressed object of `drag` and `press`, and `scrollto`, which does only that). DX
+// DY are screen pixels (y down). Blank lines and lines starting with '#' are skipped.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -39,6 +42,9 @@ class ScriptDriver {
     void TapAt(Vec2 screen);
     void DragFromTo(Vec2 from, Vec2 to, int steps = 10);
     bool Screenshot(const std::filesystem::path& file, std::string* error);
+    // Scrolls every scroll view around the object until it is fully shown; false with *error
+    // when one cannot show it whole.
+    bool ScrollTo(std::string_view path, std::string* error);
 
     // Frames a drag takes from press to release.
     int dragSteps = 10;

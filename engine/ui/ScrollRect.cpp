@@ -67,6 +67,42 @@ void ScrollRect::SetHorizontalNormalizedPosition(float x) {
     SetNormalizedPosition({x, normalizedPosition().y});
 }
 
+bool ScrollRect::ScrollIntoView(const RectTransform& target) {
+    if (Canvas* cv = gameObject().GetComponentInParent<Canvas>()) cv->UpdateLayout();
+    RectTransform* v = viewport();
+    if (!v || !content_.Get()) return false;
+    auto targetBounds = [&] {
+        Vec3 corners[4];
+        target.GetWorldCorners(corners);
+        Bounds t{{1e30f, 1e30f}, {-1e30f, -1e30f}};
+        for (const Vec3& w : corners) {
+            const Vec3 l = v->transform().InverseTransformPoint(w);
+            t.min = {std::min(t.min.x, l.x), std::min(t.min.y, l.y)};
+            t.max = {std::max(t.max.x, l.x), std::max(t.max.y, l.y)};
+        }
+        return t;
+    };
+    const RectF vr = v->rect();
+    const Bounds view{{vr.x, vr.y}, {vr.x + vr.w, vr.y + vr.h}};
+    auto axis = [](float tmin, float tmax, float vmin, float vmax) {
+        if (tmin < vmin) return vmin - tmin;
+        if (tmax > vmax) return vmax - tmax;
+        return 0.0f;
+    };
+    const Bounds t = targetBounds();
+    Vec2 d{};
+    if (horizontal) d.x = axis(t.min.x, t.max.x, view.min.x, view.max.x);
+    if (vertical) d.y = axis(t.min.y, t.max.y, view.min.y, view.max.y);
+    MoveContent(d);
+    Clamp();
+    velocity_ = {};
+    Notify();
+    const Bounds after = targetBounds();
+    constexpr float eps = 0.5f;
+    return after.min.x >= view.min.x - eps && after.max.x <= view.max.x + eps &&
+           after.min.y >= view.min.y - eps && after.max.y <= view.max.y + eps;
+}
+
 void ScrollRect::MoveContent(Vec2 d) {
     RectTransform* c = content_.Get();
     RectTransform* v = viewport();

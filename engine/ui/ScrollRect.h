@@ -35,6 +35,10 @@ class ScrollRect : public Component, public UiDragHandler, public UiPressHandler
     float horizontalNormalizedPosition() const { return normalizedPosition().x; }
     void SetHorizontalNormalizedPosition(float h);
 
+    // Moves the content the least that shows all of `target` (a rectangle inside the content)
+    // in the viewport, as far as the content's edges allow; true when it is fully shown then.
+    bool ScrollIntoView(const RectTransform& target);
+
     Vec2 velocity() const { return velocity_; }
     void StopMovement() { velocity_ = {}; }
     bool dragging() const { return dragging_; }

@@ -116,7 +116,6 @@ void Cat::LoadCat() {
     ResetGroupTables();
     if (!dbManager) return;
 
-    auto& world = gameObject().world();
     for (const auto& r : dbManager->GetListMainWearCatParts(false)) {
         if (!r || !r->catPartsItem || !r->catPartsItem->catPartsKind) continue;
         const int kindSeq = r->catPartsItem->catPartsKind->seq;
@@ -126,56 +125,65 @@ void Cat::LoadCat() {
                                 r->seq, r->catPartsItem->seq, kindSeq);
             continue;
         }
-        auto sub = hashtableCatPartsSubPrefab.find(r->layerOrder);
-        if (sub == hashtableCatPartsSubPrefab.end()) {
+        if (!hashtableCatPartsSubPrefab.contains(r->layerOrder)) {
             engine::log::Errorf(
                 "Worn layer {} of item {} skipped: layer order {} is outside 0 to {}", r->seq,
                 r->catPartsItem->seq, r->layerOrder, LAYER_COUNT - 1);
             continue;
         }
         auto& list = table->second[r->catPartsGroup];
-
-        const bool overlay = r->catPartsSubItemType == CatPartsSubItemType::OverlayText;
-        engine::GameObject* part = world.Instantiate(overlay ? canvasPrefab : prefab, sub->second);
-        if (!part) continue;
-        if (auto* p = part->GetComponent<CatPartsPrefab>(); p && !overlay) {
-            // Filed under the part, taken out before it goes; the weak reference only guards
-            // against a part destroyed by code that forgot to.
-            engine::Weak<CatPartsPrefab> w(p);
-            startCatPartsAnim.Subscribe(p, [w] {
-                if (auto* q = w.Get()) q->StartCatPartsAnim();
-            });
-            endCatPartsAnim.Subscribe(p, [w] {
-                if (auto* q = w.Get()) q->EndCatPartsAnim();
-            });
-            setCatPartsPrefebAnim.Subscribe(
-                p, [w](CatParts& c, engine::Vec3 point, engine::Vec3 axis, float angle) {
-                    if (auto* q = w.Get()) q->SetCatPartsPrefebAnim(c, point, axis, angle);
-                });
-            moveCatPartsAnim.Subscribe(p, [w](float moveY) {
-                if (auto* q = w.Get()) q->MoveCatPartsAnim(moveY);
-            });
-            p->progressCatPartsPrefebAnim = [this](CatParts& c, engine::Vec3 point,
-                                                   engine::Vec3 axis, float angle) {
-                ProgressCatPartsPrefebAnim(c, point, axis, angle);
-            };
-        }
-        if (auto* drag = part->GetComponent<Drag>()) {
-            drag->onStartMove = [this](CatParts& c, float x, float y) {
-                StartMoveCatParts(c, x, y);
-            };
-            drag->onMove = [this](CatParts& c, float x, float y, float mx, float my) {
-                MoveCatParts(c, x, y, mx, my);
-            };
-            drag->onEndMove = [this](CatParts& c, float x, float y) { EndMoveCatParts(c, x, y); };
-        }
-        list.push_back(part);
-        if (CatParts* c = CatPartsOf(part)) {
-            c->UpdateCatParts(*r, resizeRatioX, resizeRatioY);
-            NamePart(*part, *c);
-        }
+        if (engine::GameObject* part = PlaceCatParts(*r)) list.push_back(part);
     }
-    dbManager->UpdateListRemoveCatPartsKind();
+    // A loaded cat (a slot, the reset) hides what its items hide; the kind icons follow.
+    RefreshRemovedKinds();
+}
+
+engine::GameObject* Cat::PlaceCatParts(const CatPartsSubItem& r) {
+    auto sub = hashtableCatPartsSubPrefab.find(r.layerOrder);
+    if (sub == hashtableCatPartsSubPrefab.end()) {
+        engine::log::Errorf("Layer {} of item {} not placed: layer order {} is outside 0 to {}",
+                            r.seq, r.catPartsItem ? r.catPartsItem->seq : 0, r.layerOrder,
+                            LAYER_COUNT - 1);
+        return nullptr;
+    }
+    const bool overlay = r.catPartsSubItemType == CatPartsSubItemType::OverlayText;
+    engine::GameObject* part =
+        gameObject().world().Instantiate(overlay ? canvasPrefab : prefab, sub->second);
+    if (!part) return nullptr;
+    if (auto* p = part->GetComponent<CatPartsPrefab>(); p && !overlay) {
+        // Filed under the part, taken out before it goes; the weak reference only guards
+        // against a part destroyed by code that forgot to.
+        engine::Weak<CatPartsPrefab> w(p);
+        startCatPartsAnim.Subscribe(p, [w] {
+            if (auto* q = w.Get()) q->StartCatPartsAnim();
+        });
+        endCatPartsAnim.Subscribe(p, [w] {
+            if (auto* q = w.Get()) q->EndCatPartsAnim();
+        });
+        setCatPartsPrefebAnim.Subscribe(
+            p, [w](CatParts& c, engine::Vec3 point, engine::Vec3 axis, float angle) {
+                if (auto* q = w.Get()) q->SetCatPartsPrefebAnim(c, point, axis, angle);
+            });
+        moveCatPartsAnim.Subscribe(p, [w](float moveY) {
+            if (auto* q = w.Get()) q->MoveCatPartsAnim(moveY);
+        });
+        p->progressCatPartsPrefebAnim = [this](CatParts& c, engine::Vec3 point, engine::Vec3 axis,
+                                               float angle) {
+            ProgressCatPartsPrefebAnim(c, point, axis, angle);
+        };
+    }
+    if (auto* drag = part->GetComponent<Drag>()) {
+        drag->onStartMove = [this](CatParts& c, float x, float y) { StartMoveCatParts(c, x, y); };
+        drag->onMove = [this](CatParts& c, float x, float y, float mx, float my) {
+            MoveCatParts(c, x, y, mx, my);
+        };
+        drag->onEndMove = [this](CatParts& c, float x, float y) { EndMoveCatParts(c, x, y); };
+    }
+    if (CatParts* c = CatPartsOf(part)) {
+        c->UpdateCatParts(r, resizeRatioX, resizeRatioY);
+        NamePart(*part, *c);
+    }
+    return part;
 }
 
 void Cat::SetCatPartsAnim(bool isStart) {

@@ -11,6 +11,7 @@
 #include "engine/scene/Object.h"
 #include "game/cat/CatParts.h"
 #include "game/cat/Multicast.h"
+#include "game/catalog/CatPartsItem.h"
 #include "game/catalog/CatPartsSource.h"
 #include "game/catalog/CatPartsSubItem.h"
 #include "game/ui/BasicBehaviour.h"
@@ -84,7 +85,8 @@ class Cat : public BasicBehaviour, public CatPartsSource {
     // --- Moving, trashing and the slide (Cat_Move.cpp, Cat_Anim.cpp)
     // Takes the placement of `catParts` off the cat and out of the store.
     void TrashCat(CatParts& catParts);
-    // Recomputes the kinds the worn items hide, after parts were taken off.
+    // Recomputes the kinds the worn items hide, after parts were taken off, and redraws the
+    // kind icons.
     void RefreshRemovedKinds();
     // Starts a slide towards the place UIInfo::isBottomOpen asks for; the callback runs in the
     // frame after the cat arrived.
@@ -95,6 +97,21 @@ class Cat : public BasicBehaviour, public CatPartsSource {
     std::vector<const CatParts*> CollectCatParts() const override;
     // The part objects of one placement; empty when there is none.
     std::vector<engine::GameObject*> GroupOf(int catPartsKindSeq, int catPartsGroup) const;
+
+    // --- Dressing (Cat_AddParts.cpp)
+    // Puts an item on the main cat: takes off what it replaces, places its layers under a new
+    // group, restores the basic parts, stores it all in one commit and takes off what the
+    // item hides. A hidden kind gets the "not available" alert and nothing changes.
+    void AddCatParts(const CatPartsItemPtr& catPartsItem);
+    // Places the basic parts (Cat, Eye, Mouth) of the initial cat for every one of those kinds
+    // that has no entry, from `nextCatPartsGroup` on, and appends their records.
+    void CreateEmptyNotRemoveCatParts(std::vector<const CatParts*>& listAddCatParts,
+                                      int nextCatPartsGroup);
+    // Takes off every placement of a kind, then recomputes the hidden kinds.
+    void TrashSelectedCatPartsKind(int catPartsKindSeq);
+    // One layer as a part object in its container, wired like every part of the main cat;
+    // null (logged) when its layer order has no container.
+    engine::GameObject* PlaceCatParts(const CatPartsSubItem& catPartsSubItem);
 
   protected:
     void Start() override;

@@ -8,6 +8,7 @@
 // failing batch commits nothing.
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -128,6 +129,32 @@ class DBManager : public engine::Component {
                                                        int catSlotSeq);
     void UpdateListRemoveCatPartsKind();
 
+    // --- One pick of an item, all of its store work in one transaction (DBManager_Pick.cpp).
+    // The statements run in the pick's order on one connection opened by BeginPick; nothing is
+    // kept unless Commit runs, so a failed or killed pick leaves the stored cat as it was.
+    class PickTransaction {
+      public:
+        PickTransaction(PickTransaction&&) noexcept = default;
+        PickTransaction& operator=(PickTransaction&&) = delete;
+        ~PickTransaction();
+
+        void DeleteCatParts(int catSlotSeq, const std::vector<int>& listCatPartsGroup);
+        // The item's layers under the slot's next group number, as the rows stand now.
+        std::vector<CatPartsSubItemPtr> GetCatPartsSubItem(const CatPartsItemPtr& catPartsItem,
+                                                           int catSlotSeq);
+        void AddCatParts(const std::vector<const CatParts*>& listCatParts);
+        // The hidden kinds the main cat's rows give now (not yet installed in CatInfo).
+        std::map<int, int> GetListRemoveCatPartsKind();
+        void Commit();
+
+      private:
+        friend class DBManager;
+        explicit PickTransaction(sql::Connection connection);
+        sql::Connection c_;
+        bool open_ = false;
+    };
+    PickTransaction BeginPick();
+
     // --- Save slots (DBManager_Slots.cpp)
     // What a slot's thumbnail draws, in one query and without the removal rules: every worn
     // layer of the slot back to front as the main cat draws it (layer order highest first,
@@ -204,6 +231,13 @@ class DBManager : public engine::Component {
                                                  std::string_view ending);
     // The kinds an item hides while it is worn (TB_REMOVE_CAT_PARTS).
     static std::vector<int> ReadRemoveRules(sql::Connection& c, int catPartsItemSeq);
+    static std::vector<CatPartsSubItemPtr> ReadCatPartsSubItem(sql::Connection& c,
+                                                               const CatPartsItemPtr& catPartsItem,
+                                                               int catSlotSeq);
+    static std::map<int, int> ReadListRemoveCatPartsKind(sql::Connection& c);
+    // Inserts the rows on an open connection, inside the caller's transaction.
+    static void InsertCatParts(sql::Connection& c,
+                               const std::vector<const CatParts*>& listCatParts);
 };
 
 }  // namespace game

@@ -312,12 +312,19 @@ CatPartsSubItemPtr DBManager::GetCatPartsSubItem(int catPartsSubItemSeq, int cat
 
 std::vector<CatPartsSubItemPtr> DBManager::GetCatPartsSubItem(const CatPartsItemPtr& catPartsItem,
                                                               int catSlotSeq) {
+    if (!catPartsItem || catPartsItem->listCatPartsSubItemType.empty()) return {};
+    auto c = Open();
+    return ReadCatPartsSubItem(c, catPartsItem, catSlotSeq);
+}
+
+std::vector<CatPartsSubItemPtr> DBManager::ReadCatPartsSubItem(sql::Connection& c,
+                                                               const CatPartsItemPtr& catPartsItem,
+                                                               int catSlotSeq) {
     std::vector<CatPartsSubItemPtr> list;
     if (!catPartsItem) return list;
     std::vector<int> types;
     for (auto t : catPartsItem->listCatPartsSubItemType) types.push_back(static_cast<int>(t));
     if (types.empty()) return list;  // an item without layers (Special) has nothing to read
-    auto c = Open();
     auto q = c.Prepare(fmt::format(
         "SELECT B.*, C.POSITION_X, C.POSITION_Y, D.* FROM TB_CAT_PARTS_ITEM A INNER JOIN "
         "TB_CAT_PARTS_SUB_ITEM B ON A.CAT_PARTS_KIND_SEQ = B.CAT_PARTS_KIND_SEQ LEFT JOIN "
@@ -336,6 +343,10 @@ std::vector<CatPartsSubItemPtr> DBManager::GetCatPartsSubItem(const CatPartsItem
 
 void DBManager::UpdateListRemoveCatPartsKind() {
     auto c = Open();
+    CatInfo::hashtableRemoveCatPartsKindSeq = ReadListRemoveCatPartsKind(c);
+}
+
+std::map<int, int> DBManager::ReadListRemoveCatPartsKind(sql::Connection& c) {
     auto q = c.Prepare(fmt::format(
         "SELECT B.CAT_PARTS_KIND_SEQ FROM TB_WEAR_CAT_PARTS A INNER JOIN TB_REMOVE_CAT_PARTS B ON "
         "A.CAT_PARTS_ITEM_SEQ = B.CAT_PARTS_ITEM_SEQ WHERE CAT_SLOT_SEQ = {} GROUP BY "
@@ -343,7 +354,20 @@ void DBManager::UpdateListRemoveCatPartsKind() {
         CatInfo::MAIN_CAT_SLOT_SEQ));
     std::map<int, int> hidden;
     while (q.Step()) hidden[q.Int(0)] = q.Int(0);
-    CatInfo::hashtableRemoveCatPartsKindSeq = std::move(hidden);
+    return hidden;
+}
+
+void DBManager::InsertCatParts(sql::Connection& c,
+                               const std::vector<const CatParts*>& listCatParts) {
+    if (listCatParts.empty()) return;
+    std::string q;
+    std::vector<sql::Value> v;
+    for (const auto* p : listCatParts) {
+        if (p == nullptr) throw sql::SqlError("no placed record to add");
+        AppendInsert(q, v, RowOf(*p, p->catSlotSeq, false));
+        q += ";";
+    }
+    c.Exec(q, v);
 }
 
 }  // namespace game

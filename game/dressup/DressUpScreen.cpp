@@ -16,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/bg/Bg.h"
+#include "game/browse/BrowseLayout.h"
 #include "game/capture/CaptureButtons.h"
 #include "game/cat/Cat.h"
 #include "game/cat/CatTemplates.h"
@@ -270,6 +271,10 @@ void DressUpScreen::BuildOn(engine::World& w, MainSceneParts& frame) {
     cat->goKindScrollViewBg = kindBg;
     cat->goKindScrollView = kindView;
     cat->goButtonUpDown = upDown;
+
+    // The browsers and the commands of dressing the cat.
+    BrowseLayout::BuildOn(w, *main);
+    main->WireDressing(frame);
 
     // The can stands trashMoveY above the bottom edge of the view, at the size of the design.
     const float h = camera->orthographicSize();

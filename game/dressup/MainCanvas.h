@@ -28,6 +28,9 @@ class Cat;
 class CatSlot;
 class DBManager;
 class FlashOverlay;
+class ItemScrollContent;
+class KindScrollContent;
+struct MainSceneParts;
 class OverlayViewController;
 
 class MainCanvas : public engine::Component {
@@ -93,6 +96,31 @@ class MainCanvas : public engine::Component {
     // The start-up wiring; the layout calls it once every object of the screen exists and
     // before any of them starts, because the cat reads the distances when it starts.
     void WireScreen();
+
+    // --- Dressing: the browsers, clearing and resetting, the popups and the more menu
+    // (MainCanvas_Commands.cpp)
+    KindScrollContent* kindScrollContent = nullptr;
+    ItemScrollContent* itemScrollContent = nullptr;
+    FlashOverlay* flashOverlay = nullptr;
+    engine::GameObject* goPopupMore = nullptr;
+
+    // The kind shown first, the two lists, the flash, and the buttons of these commands; the
+    // layout calls it after WireScreen, before any object starts.
+    void WireDressing(MainSceneParts& frame);
+    void TrashSelectedKind();
+    void ShowAlertViewInitializationMain();
+    // The main cat back to the initial cat in one commit; saved slots stay as they are.
+    void InitializationMain();
+    void ShowAlertViewWithMessage(const std::string& message);
+    void ShowSettingView();
+    void ShowMoreGameView();
+    // The notice is switched off (CatInfo::IS_NOTICE_OPEN): nothing is shown.
+    void ShowNoticeView();
+    void UpdateItemScrollContent();
+    void ShowAlertViewExit();
+    void AppExit();
+    // Opens or closes the more menu.
+    void ToggleMoreMenu();
 
     // --- Save slots (MainCanvas_Slots.cpp)
     CatSlot* catSlot1 = nullptr;

@@ -41,17 +41,22 @@ CatParts Part(int group, int kind, int item, int sub, std::string text) {
 
 using Tree = catalog_test::PartsTree;
 
-// The child: saves, loads and picks until it is killed, reporting each finished slot save.
+// The child: saves, loads, picks and resets until it is killed. Before each operation it
+// reports what it starts ("P 1": a pick on a main cat that wears a hat; "L", "R"), and after
+// each slot save that it finished ("S slot gen").
 [[noreturn]] void RunChild(int cycle, int reportFd) {
     game::DBManager db;
     std::mt19937 rng(static_cast<unsigned>(cycle) * 7919u + 1u);
     auto cat = std::make_shared<game::CatPartsKind>(11, "kind_11");
     auto hat = std::make_shared<game::CatPartsItem>(kHat1, cat, "0001", false, false, false, false,
                                                     0, 0, false, game::CatPartsItemTheme::NONE);
+    auto report = [reportFd](const std::string& line) {
+        if (::write(reportFd, line.data(), line.size()) < 0) ::_exit(3);
+    };
     for (long n = 0;; ++n) {
         const long gen = static_cast<long>(cycle) * 1000000L + n;
         const int slot = 1 + static_cast<int>(rng() % kSlots);
-        switch (rng() % 3) {
+        switch (rng() % 4) {
             case 0: {
                 const std::string tag = "gen:" + std::to_string(gen);
                 Tree body, bg;
@@ -60,29 +65,40 @@ using Tree = catalog_test::PartsTree;
                               Part(5, 32, kOnepiece1, 45, tag)};
                 bg.parts = {Part(-1, 24, kBg2, 37, tag)};
                 db.SaveCatSlotWithGo(slot, {&body, &bg});
-                const std::string line = std::to_string(slot) + " " + std::to_string(gen) + "\n";
-                if (::write(reportFd, line.data(), line.size()) < 0) ::_exit(3);
+                report("S " + std::to_string(slot) + " " + std::to_string(gen) + "\n");
                 break;
             }
             case 1:
+                report("L\n");
                 db.LoadCatParts(slot);
                 break;
+            case 2:
+                // The reset of the screen: the initial cat in place of the main cat.
+                report("R\n");
+                db.ReplaceCatPartsWithList(CatInfo::listInitCatPartsSubItem, kMain);
+                break;
             default: {
-                // A pick on the main cat, as the composition does it.
+                // A pick of the hat, with the store calls of the cat's pick in their order.
                 std::vector<int> hatGroups;
                 for (const auto& l : db.GetListMainWearCatParts(false)) {
-                    if (l->catPartsItem->catPartsKind->seq == 11)
+                    if (l->catPartsItem->catPartsKind->seq == 11 &&
+                        std::find(hatGroups.begin(), hatGroups.end(), l->catPartsGroup) ==
+                            hatGroups.end())
                         hatGroups.push_back(l->catPartsGroup);
                 }
-                db.DeleteCatParts(kMain, hatGroups);
+                report(hatGroups.empty() ? "P 0\n" : "P 1\n");
+                auto pick = db.BeginPick();
+                for (int g : hatGroups) pick.DeleteCatParts(kMain, {g});
                 std::vector<CatParts> added;
-                for (const auto& l : db.GetCatPartsSubItem(hat, kMain)) {
+                for (const auto& l : pick.GetCatPartsSubItem(hat, kMain)) {
                     added.push_back(Part(l->catPartsGroup, 11, kHat1, l->seq, ""));
                 }
                 std::vector<const CatParts*> list;
                 for (const auto& p : added) list.push_back(&p);
-                db.AddCatParts(list);
-                db.UpdateListRemoveCatPartsKind();
+                pick.AddCatParts(list);
+                pick.GetListRemoveCatPartsKind();
+                pick.DeleteCatParts(kMain, {});  // the hidden kinds' groups: none worn here
+                pick.Commit();
             }
         }
     }
@@ -121,6 +137,7 @@ TEST_F(StoreTest, KilledAtRandomMomentsEverySlotKeepsAWholeCat) {
     std::mt19937 rng(20261229);
     std::map<int, long> committed;  // slot -> generation whose save was reported finished
     int survived = 0;
+    int killedInReplacingPicks = 0;
     for (int cycle = 1; cycle <= kills; ++cycle) {
         int fds[2];
         ASSERT_EQ(::pipe(fds), 0);
@@ -143,10 +160,21 @@ TEST_F(StoreTest, KilledAtRandomMomentsEverySlotKeepsAWholeCat) {
             reported.append(buf, static_cast<std::size_t>(n));
         ::close(fds[0]);
         std::istringstream lines(reported);
-        for (int slot; lines >> slot;) {
-            long gen = 0;
-            lines >> gen;
-            committed[slot] = gen;
+        std::string last;  // the operation the child was in when it was killed
+        for (std::string word; lines >> word;) {
+            if (word == "S") {
+                int slot = 0;
+                long gen = 0;
+                lines >> slot >> gen;
+                committed[slot] = gen;
+                last = "S";
+            } else if (word == "P") {
+                int hadHat = 0;
+                lines >> hadHat;
+                last = hadHat ? "P 1" : "P 0";
+            } else {
+                last = word;
+            }
         }
 
         SCOPED_TRACE("after kill " + std::to_string(cycle));
@@ -184,10 +212,16 @@ TEST_F(StoreTest, KilledAtRandomMomentsEverySlotKeepsAWholeCat) {
         if (hats.size() == 2) {
             ASSERT_EQ(std::get<0>(hats[0]), std::get<0>(hats[1]));
         }
+        // A pick that replaces a hat leaves the old hat or the new one, never no hat.
+        if (last == "P 1") {
+            ASSERT_EQ(hats.size(), 2u) << "a pick killed part-way lost the replaced hat";
+            ++killedInReplacingPicks;
+        }
         ++survived;
     }
     std::cout << "[ kill test ] " << survived << " kills survived; finished saves seen in "
-              << committed.size() << " of " << kSlots << " slots\n";
+              << committed.size() << " of " << kSlots << " slots; " << killedInReplacingPicks
+              << " kills came during (or right after) a pick that replaced a hat\n";
     RecordProperty("kills_survived", survived);
     EXPECT_EQ(survived, kills);
     EXPECT_FALSE(committed.empty());  // the children did finish real work between the kills

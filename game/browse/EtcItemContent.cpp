@@ -1,0 +1,66 @@
+#include "game/browse/EtcItemContent.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/Preferences.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/browse/BrowseTemplates.h"
+#include "game/cat/Cat.h"
+#include "game/catalog/CatInfo.h"
+#include "game/popup/ViewKit.h"
+
+namespace game {
+
+void EtcItemContent::Start() {
+    image = GetComponent<engine::Image>();
+    button = GetComponent<engine::Button>();
+    if (button) button->AddListener([this] { OnClickItem(); });
+    started_ = true;
+    UpdateItem();
+}
+
+void EtcItemContent::UpdateItem() {
+    if (!started_) return;  // the start loads them
+    if (etcItemContentType == EtcItemContentType::AddText) {
+        const int colour = engine::Preferences::Instance().GetInt(
+                               "TextSettingColorIndex", CatInfo::OVER_TEXT_DEFAULT_COLOR) +
+                           1;
+        spriteN = BrowseTemplates::Picture(fmt::format("UI/item_txt02_{:03}_n", colour));
+        spriteP = BrowseTemplates::Picture(fmt::format("UI/item_txt02_{:03}_p", colour));
+    } else {
+        spriteN = BrowseTemplates::Picture("UI/item_txt01_n");
+        spriteP = BrowseTemplates::Picture("UI/item_txt01_p");
+    }
+    if (image) kit::SetPictureOrPlaceholder(image, spriteN);
+    if (button) {
+        button->SetTransition(engine::Button::Transition::SpriteSwap);
+        button->SetSpriteState({{}, spriteP, {}, {}});
+    }
+}
+
+void EtcItemContent::OnClickItem() {
+    if (etcItemContentType == EtcItemContentType::AddText) {
+        auto* cat = goCat ? goCat->GetComponent<Cat>() : nullptr;
+        if (!cat) return;
+        if (!CatInfo::catPartsItemOverlayText) {
+            engine::log::Error("No overlay-text item in the catalog: no text was added");
+            return;
+        }
+        cat->AddCatParts(CatInfo::catPartsItemOverlayText);
+        return;
+    }
+    if (!showTextSettingView) {
+        engine::log::Info("The text settings are not available yet");
+        return;
+    }
+    engine::Weak<EtcItemContent> self(this);
+    showTextSettingView(goMainCanvas, [self] {
+        if (auto* c = self.Get(); c && c->completeEtcItemContent)
+            c->completeEtcItemContent(EtcItemContentType::TextSetting);
+    });
+}
+
+}  // namespace game

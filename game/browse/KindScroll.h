@@ -1,0 +1,12 @@
+#pragma once
+// The kind strip's scroll view: it runs the common set-up and nothing else; the scrolling
+// itself is the engine's scroll view next to it.
+#include "game/ui/BasicBehaviour.h"
+
+namespace game {
+
+class KindScroll : public BasicBehaviour {
+  protected:
+    void Start() override { Init(); }
+};
+}  // namespace game
