@@ -8,12 +8,16 @@
 #include <string_view>
 
 #include "platform/AdvertisingSdk.h"
+#include "platform/AnalyticsSink.h"
 #include "platform/ConsentService.h"
+#include "platform/InAppReview.h"
 #include "platform/LinkOpener.h"
 #include "platform/MainThreadQueue.h"
+#include "platform/PushMessaging.h"
 #include "platform/QuitHelper.h"
 #include "platform/SafeAreaService.h"
 #include "platform/SystemLocale.h"
+#include "platform/TrackingAuthorization.h"
 
 namespace platform {
 
@@ -23,11 +27,13 @@ struct DesktopOptions {
     SafeInsets safeInsets;              // --safe-area L,T,R,B
     std::optional<bool> consent;        // --consent granted|denied
     bool showFps = false;               // --fps
+    DesktopAdFill adFill = DesktopAdFill::Fill;  // --ads fill|nofill|slow|fail-show
 
     // The flags' values; false with *error set when a value does not read.
     bool SetLocale(std::string_view tag, std::string* error);
     bool SetSafeArea(std::string_view insets, std::string* error);
     bool SetConsent(std::string_view answer, std::string* error);
+    bool SetAds(std::string_view mode, std::string* error);
 };
 
 class Services {
@@ -46,6 +52,12 @@ class Services {
     AdvertisingSdk& Ads();
     // The desktop consent service when it is the one in use (the game installs its form there).
     DesktopConsentService* DesktopConsent();
+    // The desktop advertising SDK when it is the one in use (the game draws its test adverts).
+    DesktopAdvertisingSdk* DesktopAds();
+    AnalyticsSink& Analytics();
+    PushMessaging& Push();
+    InAppReview& Review();
+    TrackingAuthorization& Tracking();
 
     void SetLocale(std::unique_ptr<SystemLocale> s) { locale_ = std::move(s); }
     void SetSafeArea(std::unique_ptr<SafeAreaService> s) { safeArea_ = std::move(s); }
@@ -53,6 +65,10 @@ class Services {
     void SetQuit(std::unique_ptr<QuitHelper> s) { quit_ = std::move(s); }
     void SetConsent(std::unique_ptr<ConsentService> s) { consent_ = std::move(s); }
     void SetAds(std::unique_ptr<AdvertisingSdk> s) { ads_ = std::move(s); }
+    void SetAnalytics(std::unique_ptr<AnalyticsSink> s) { analytics_ = std::move(s); }
+    void SetPush(std::unique_ptr<PushMessaging> s) { push_ = std::move(s); }
+    void SetReview(std::unique_ptr<InAppReview> s) { review_ = std::move(s); }
+    void SetTracking(std::unique_ptr<TrackingAuthorization> s) { tracking_ = std::move(s); }
 
     // Drops every service and pending callback; the next use creates desktop ones again.
     void Reset();
@@ -66,6 +82,10 @@ class Services {
     std::unique_ptr<QuitHelper> quit_;
     std::unique_ptr<ConsentService> consent_;
     std::unique_ptr<AdvertisingSdk> ads_;
+    std::unique_ptr<AnalyticsSink> analytics_;
+    std::unique_ptr<PushMessaging> push_;
+    std::unique_ptr<InAppReview> review_;
+    std::unique_ptr<TrackingAuthorization> tracking_;
 };
 
 }  // namespace platform
@@ -76,7 +96,7 @@ class CommandLine;
 
 namespace platform {
 
-// Adds --locale, --safe-area, --consent and --fps to the program's command line; the values go
+// Adds --locale, --safe-area, --consent, --ads and --fps to the program's command line; the values go
 // into `options` while the line is parsed (hand them to Services::Configure afterwards).
 void AddDesktopFlags(engine::CommandLine& cli, DesktopOptions& options);
 

@@ -19,6 +19,7 @@
 #include "game/cat/Cat.h"
 #include "game/cat/CatTemplates.h"
 #include "game/dressup/DBManagerComponent.h"
+#include "game/dressup/DressUpAds.h"
 #include "game/dressup/MainCanvas.h"
 #include "game/popup/PopupArt.h"
 #include "game/shell/MainSceneFrame.h"
@@ -271,6 +272,8 @@ void DressUpScreen::BuildOn(engine::World& w, MainSceneParts& frame) {
     const float s = UIInfo::canvasHeight > 0 ? UIInfo::resolutionY / UIInfo::canvasHeight : 1;
     trash->transform().SetLocalScale({s, s, 1});
     trash->transform().SetPosition({0, UIInfo::trashMoveY - h, 0});
+
+    BuildAdvertsOn(w, frame, main);
 }
 
 }  // namespace game

@@ -1,9 +1,11 @@
 #pragma once
 // The dress-up screen's controller: when the screen is created it computes the screen's
 // movement distances and finds the components it works with.
+#include <functional>
 #include <memory>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
 #include "game/catalog/CatPartsKind.h"
 
 namespace engine {
@@ -13,6 +15,8 @@ class GameObject;
 
 namespace game {
 
+class AdController;
+class AdsManager;
 class Bg;
 class Cat;
 class DBManager;
@@ -48,6 +52,21 @@ class MainCanvas : public engine::Component {
     // The start-up wiring; the layout calls it once every object of the screen exists and
     // before any of them starts, because the cat reads the distances when it starts.
     void WireScreen();
+
+    // --- Adverts, the secret gift and the review prompt (MainCanvas_Secret.cpp,
+    // MainCanvas_Review.cpp)
+    AdsManager* adsManager = nullptr;
+    // Runs after the secret button granted a gift (the item list shows what it unlocked).
+    std::function<void()> onSecretGranted;
+    // The secret button: grants the gift when the progress is full, else explains the series.
+    void ShowSecretView(AdController* adController);
+    // The held gifts, or the "Texts.EmptyMyBox" message when there are none.
+    void ShowSecretGalleryView();
+    // When the screen starts: the app-start interstitial, then the review prompt.
+    void StartAdvertsAndReview();
+    // The review prompt's part of the start: counts the start and asks on the 2nd, 5th, 10th.
+    void CheckReviewPrompt();
+    engine::Routine ICheckReview();
 };
 
 }  // namespace game

@@ -1,0 +1,25 @@
+#include "game/ads/BannerAdChanger.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+
+namespace game {
+
+void BannerAdChanger::Awake() {
+    regionRect = gameObject().rectTransform();
+    Apply();
+}
+
+void BannerAdChanger::SetPositionY(float y) {
+    positionY = y;
+    Apply();
+}
+
+void BannerAdChanger::Apply() {
+    if (!regionRect) return;
+    auto offset = regionRect->offsetMax();
+    offset.y = positionY;
+    regionRect->SetOffsetMax(offset);
+}
+
+}  // namespace game
