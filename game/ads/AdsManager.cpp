@@ -5,6 +5,7 @@
 #include <exception>
 #include <utility>
 
+#include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Screen.h"
@@ -106,6 +107,14 @@ void AdsManager::Awake() {
     appStateListener_ = sdk.AddAppStateListener([self](platform::AppState state) {
         if (AdsManager* m = self.Get()) m->HandleAppStateChanged(state);
     });
+    // Leaving the window and coming back is the desktop's background and foreground.
+    if (engine::Engine* e = engine::Engine::Current()) {
+        focusHook_ = e->AddFocusHook([self](bool focused) {
+            if (AdsManager* m = self.Get())
+                m->ReportWindowState(focused ? platform::AppState::Foreground
+                                             : platform::AppState::Background);
+        });
+    }
 }
 
 void AdsManager::Start() {
@@ -118,6 +127,7 @@ void AdsManager::Start() {
 
 void AdsManager::OnDestroy() {
     Sdk().RemoveAppStateListener(appStateListener_);
+    if (engine::Engine* e = engine::Engine::Current(); e && focusHook_) e->RemoveFocusHook(focusHook_);
     if (bannerView) {
         bannerView->Destroy();
         bannerView.reset();
@@ -128,8 +138,13 @@ void AdsManager::OnDestroy() {
 void AdsManager::OnApplicationPause(bool paused) {
     // The window is the desktop's application: its minimise, restore and focus reach the SDK's
     // notifier the way the OS's do on a phone.
-    Sdk().ReportAppState(paused ? platform::AppState::Background
-                                : platform::AppState::Foreground);
+    ReportWindowState(paused ? platform::AppState::Background : platform::AppState::Foreground);
+}
+
+void AdsManager::ReportWindowState(platform::AppState state) {
+    if (state == windowState_) return;
+    windowState_ = state;
+    Sdk().ReportAppState(state);
 }
 
 // ---------------------------------------------------------------- full-screen units

@@ -113,6 +113,11 @@ class AdsManager : public engine::Component {
     void PayGifReward();
 
     int appStateListener_ = 0;
+    int focusHook_ = 0;
+    // The window's state last told to the SDK: a restore also brings the focus back, and that
+    // is one return to the app, not two.
+    platform::AppState windowState_ = platform::AppState::Foreground;
+    void ReportWindowState(platform::AppState state);
 };
 
 }  // namespace game

@@ -49,17 +49,13 @@ void TestAdOverlay::Awake() {
 }
 
 void TestAdOverlay::Build() {
-    // The banner: the standard strip, marked as a test advert.
+    // The banner: the standard strip; its picture says it is a test advert.
     goBanner = kit::Node(&gameObject(), "TestAdBanner");
     auto& brt = kit::Rect(goBanner);
     brt.SetAnchors({0.5f, 1}, {0.5f, 1});
     brt.SetPivot({0.5f, 1});
     auto* strip = goBanner->AddComponent<engine::Image>();
     kit::SetPictureOrPlaceholder(strip, Picture("UI/test_ad_banner"));
-    engine::Text* label = kit::Label(goBanner, "TestAdBannerLabel", "Test Ad  ·  320 × 50", 30,
-                                     kit::colors::Ink, true);
-    kit::Fill(&label->gameObject(), 12, 12, 6, 6);
-    label->SetRaycastTarget(false);
     goBanner->SetActive(false);
 
     // The full-screen advert: opaque, so nothing of the game can be tapped through it.
@@ -123,8 +119,6 @@ void TestAdOverlay::Update() {
         kit::Rect(goBanner).SetSizeDelta(
             {unit * static_cast<float>(banner->size.width),
              unit * static_cast<float>(banner->size.height)});
-        if (auto* label = goBanner->GetComponentInChildren<engine::Text>())
-            label->SetFontSize(std::max(10.0f, unit * 18));
     }
     if (goBanner->activeSelf() != banner.has_value()) goBanner->SetActive(banner.has_value());
 
