@@ -16,6 +16,8 @@ void BannerAdChanger::SetPositionY(float y) {
 }
 
 void BannerAdChanger::Apply() {
+    // Inactive regions are told too, before their Awake.
+    if (!regionRect) regionRect = gameObject().rectTransform();
     if (!regionRect) return;
     auto offset = regionRect->offsetMax();
     offset.y = positionY;

@@ -32,24 +32,32 @@ void MainCanvas::CheckReviewPrompt() {
     AlertViewController::Show(&gameObject(), loc.Get("Texts.RequestReviewGooglePlay"), options);
 }
 
+namespace {
+struct ReviewFlow {
+    bool requested = false, launched = false;
+    bool hasInfo = false;
+    platform::ReviewInfo info;
+    platform::ReviewErrorCode error = platform::ReviewErrorCode::NoError;
+};
+}  // namespace
+
 engine::Routine MainCanvas::ICheckReview() {
     auto& review = platform::Services::Get().Review();
-    struct Flow {
-        bool requested = false, launched = false;
-        std::optional<platform::ReviewInfo> info;
-        platform::ReviewErrorCode error = platform::ReviewErrorCode::NoError;
-    };
-    auto flow = std::make_shared<Flow>();
+    auto flow = std::make_shared<ReviewFlow>();
     review.RequestReviewFlow([flow](std::optional<platform::ReviewInfo> info,
                                     platform::ReviewErrorCode error) {
-        flow->info = std::move(info);
+        flow->hasInfo = info.has_value();
+        if (info) flow->info = *info;
         flow->error = error;
         flow->requested = true;
     });
-    co_await engine::WaitUntil([flow] { return flow->requested; });
-    if (flow->error != platform::ReviewErrorCode::NoError || !flow->info) co_return;
-    review.LaunchReviewFlow(*flow->info, [flow] { flow->launched = true; });
-    co_await engine::WaitUntil([flow] { return flow->launched; });
+    // The waits see the state through a plain pointer: g++ 12 destroys a co_await operand's
+    // captured shared_ptr once too often; the frame's own `flow` keeps it alive.
+    const ReviewFlow* state = flow.get();
+    co_await engine::WaitUntil([state] { return state->requested; });
+    if (flow->error != platform::ReviewErrorCode::NoError || !flow->hasInfo) co_return;
+    review.LaunchReviewFlow(flow->info, [flow] { flow->launched = true; });
+    co_await engine::WaitUntil([state] { return state->launched; });
 }
 
 }  // namespace game
