@@ -62,23 +62,25 @@ void TestAdOverlay::Build() {
     goFullScreen = kit::Node(&gameObject(), "TestAdFullScreen");
     kit::Fill(goFullScreen);
     kit::SolidImage(goFullScreen, {0.16f, 0.11f, 0.14f, 1});
+    // Our own test-advert art in the middle, the words around it on the dark ground.
+    title_ = kit::Label(goFullScreen, "TestAdTitle", "Test advert", 64, kit::colors::White, true);
+    kit::Place(&title_->gameObject(), {0.5f, 1}, {0, -150}, {900, 100});
     engine::GameObject* card = kit::Node(goFullScreen, "TestAdCard");
-    kit::Place(card, {0.5f, 0.5f}, {0, 0}, {900, 1400});
+    kit::Place(card, {0.5f, 0.5f}, {0, 20}, {740, 1151});
     auto* cardImage = card->AddComponent<engine::Image>();
     kit::SetPictureOrPlaceholder(cardImage, Picture("UI/test_ad_card"));
     auto* clickArea = card->AddComponent<PushButton>();
     clickArea->AddListener([] {
         if (auto* sdk = DesktopSdk()) sdk->ClickFullScreen();
     });
-    title_ = kit::Label(card, "TestAdTitle", "Test advert", 72, kit::colors::Ink, true);
-    kit::Place(&title_->gameObject(), {0.5f, 1}, {0, -260}, {760, 110});
-    body_ = kit::Label(card, "TestAdBody", "", 42, kit::colors::SoftInk);
-    kit::Place(&body_->gameObject(), {0.5f, 0.5f}, {0, 40}, {760, 420});
+    countdown_ = kit::Label(goFullScreen, "TestAdCountdown", "", 52, kit::colors::Selected, true);
+    kit::Place(&countdown_->gameObject(), {0.5f, 0}, {0, 250}, {960, 80});
+    body_ = kit::Label(goFullScreen, "TestAdBody", "", 36, {1, 1, 1, 0.85f});
+    kit::Place(&body_->gameObject(), {0.5f, 0}, {0, 150}, {960, 100});
     body_->SetWrap(true);
-    countdown_ = kit::Label(card, "TestAdCountdown", "", 48, kit::colors::Selected, true);
-    kit::Place(&countdown_->gameObject(), {0.5f, 0}, {0, 240}, {760, 100});
-    PushButton* close = kit::CornerCloseButton(card);
+    PushButton* close = kit::CornerCloseButton(goFullScreen);
     close->gameObject().SetName("AdCloseButton");
+    kit::Place(&close->gameObject(), {1, 1}, {-90, -150}, {112, 112});
     close->AddListener([] {
         if (auto* sdk = DesktopSdk()) sdk->CloseFullScreen();
     });
@@ -89,21 +91,15 @@ void TestAdOverlay::ShowFullScreen(int format) {
     switch (static_cast<AdFormat>(format)) {
         case AdFormat::Rewarded:
             title_->SetText("Rewarded test advert");
-            body_->SetText(
-                "This is a test advert of Purrlot's desktop edition.\n\nWatch it to the end to "
-                "earn your reward. Closing it early earns nothing.");
+            body_->SetText("Watch to the end to earn the reward. Closing early earns nothing.");
             break;
         case AdFormat::AppOpen:
-            title_->SetText("Welcome back!");
-            body_->SetText(
-                "An app-open test advert, shown when you come back to the game.\n\nClose it to "
-                "go on playing.");
+            title_->SetText("Welcome back! (test advert)");
+            body_->SetText("An app-open test advert. Close it to go on playing.");
             break;
         default:
             title_->SetText("Test advert");
-            body_->SetText(
-                "An interstitial test advert of Purrlot's desktop edition.\n\nClose it to go on "
-                "playing.");
+            body_->SetText("An interstitial test advert. Close it to go on playing.");
             break;
     }
 }
@@ -138,7 +134,7 @@ void TestAdOverlay::Update() {
     if (full->format != AdFormat::Rewarded) {
         countdown_->SetText("");
     } else if (full->rewardEarned) {
-        countdown_->SetText("Reward earned! Close the advert.");
+        countdown_->SetText("Reward earned!");
     } else {
         const double left =
             full->watchSeconds - (engine::Clock::Current().unscaledTime() - full->shownAt);

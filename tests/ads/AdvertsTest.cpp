@@ -119,7 +119,7 @@ TEST_F(AdsTest, TheAppStartInterstitialIsOnlyRequestedOnItsFirstCallAndShowsOnAL
     Frames(2);
     ASSERT_TRUE(Sdk().FullScreen());
     EXPECT_EQ(Sdk().FullScreen()->format, AdFormat::Interstitial);
-    EXPECT_TRUE(Find("TestAdLayer/TestAdFullScreen/TestAdCard/AdCloseButton"));
+    EXPECT_TRUE(Find("TestAdLayer/TestAdFullScreen/AdCloseButton"));
     Shot("ads_interstitial");
     EXPECT_TRUE(Ads().isLockAppOpen);
     Tap("AdCloseButton");
