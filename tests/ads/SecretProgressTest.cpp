@@ -98,7 +98,9 @@ TEST_F(AdsTest, TheButtonExplainsTheSeriesUntilFullAndItsGalleryButtonShowsHeldG
 
 TEST_F(AdsTest, WithEveryGiftHeldTheCounterSaysClearAndViewsAreIgnored) {
     Boot();
-    for (int seq = 1; seq <= 6; ++seq) game::DBManager().InsertSecret(seq);
+    game::DBManager db;
+    for (game::Secret next = db.GetUserNextSecret(1); next.seq != 0; next = db.GetUserNextSecret(1))
+        db.InsertSecret(next.seq);
     Restart();
     DismissAlerts();  // the second start's review prompt
     EXPECT_EQ(Secret().textCount->text(), "CLEAR");
