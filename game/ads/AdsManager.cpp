@@ -274,7 +274,10 @@ void AdsManager::WatchVideoWithGetItem(ItemComplete onComplete) {
             m->PayItemReward(std::exchange(onComplete, nullptr));
             return;
         }
+        // The caller's reward (the item browser stores the item) still runs: the player
+        // watched for it. Its closure must not need the screen.
         engine::log::Info("ads: item reward paid after the screen was left");
+        if (auto reward = std::exchange(onComplete, nullptr)) reward();
         AdController::CountViewWhileAway();
         LogViewAd("item");
     });

@@ -56,7 +56,8 @@ class AdsManager : public engine::Component {
 
     // Shows the GIF rewarded advert; without one ready, the "Texts.LoadAd" alert and a reload.
     void WatchVideoWithGIF();
-    // Shows the item rewarded advert; `onComplete` runs once when the reward is earned.
+    // Shows the item rewarded advert; `onComplete` runs once when the reward is earned, also
+    // when the screen was left meanwhile (so it must hold what it needs, not the screen).
     void WatchVideoWithGetItem(ItemComplete onComplete);
     // The advert item's whole reward: the item is recorded as earned (also when the screen is
     // gone by the time the reward arrives), then `afterStored` runs (the "Got it!" alert), once.

@@ -213,13 +213,20 @@ TEST_F(AdsTest, ARewardPaidTwiceOrAfterTheScreenWentIsGrantedOnceAndStillRecorde
     Ads().itemAd = late;
     const int other = item + 0;  // the same item may be earned again: one more row
     Ads().WatchVideoWithGetAdItem(other, [&] { ++announced; });
+    auto lateToo = std::make_shared<ScriptedRewarded>();
+    Ads().itemAd = lateToo;
+    int callersReward = 0;
+    Ads().WatchVideoWithGetItem([&] { ++callersReward; });
     engine->world().LoadScene("IntroScene");
     Frames(2);
     late->Pay();
+    lateToo->Pay();
+    lateToo->Pay();
     EXPECT_EQ(announced, 1);  // nobody left to announce it to
     EXPECT_EQ(AdItemRows(item), 2);
-    EXPECT_EQ(engine::Preferences::Instance().GetInt("AdViewCount_1"), 2);
-    EXPECT_EQ(AnalyticsLines().size(), 2u);
+    EXPECT_EQ(callersReward, 1);  // the caller's own reward still runs, once
+    EXPECT_EQ(engine::Preferences::Instance().GetInt("AdViewCount_1"), 2);  // the gift costs 2
+    EXPECT_EQ(AnalyticsLines().size(), 3u);
 }
 
 TEST_F(AdsTest, FailingToShowARewardedAdvertTellsThePlayerAndReloads) {
