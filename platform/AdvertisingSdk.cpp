@@ -40,8 +40,7 @@ BannerViewPtr AdvertisingSdk::CreateBannerView(const std::string&, AdSize, AdPos
     return nullptr;
 }
 
-void AdvertisingSdk::Load(AdFormat, const std::string&, const AdRequest&,
-                          FullScreenAdLoaded done) {
+void AdvertisingSdk::Load(AdFormat, const std::string&, const AdRequest&, FullScreenAdLoaded done) {
     Raise([done = std::move(done)] {
         if (done) done(nullptr, AdError{0, "This SDK has no advert units."});
     });
@@ -69,7 +68,7 @@ void AdvertisingSdk::ReportAppState(AppState state) {
 // ---------------------------------------------------------------- banner
 
 class DesktopAdvertisingSdk::TestBanner final : public BannerView,
-                                            public std::enable_shared_from_this<TestBanner> {
+                                                public std::enable_shared_from_this<TestBanner> {
   public:
     TestBanner(DesktopAdvertisingSdk& sdk, AdSize size, AdPosition position)
         : sdk_(sdk), alive_(sdk.alive_), size_(size), position_(position) {}
@@ -123,8 +122,9 @@ class DesktopAdvertisingSdk::TestBanner final : public BannerView,
 
 // ---------------------------------------------------------------- full-screen adverts
 
-class DesktopAdvertisingSdk::TestFullScreen final : public FullScreenAd,
-                                                public std::enable_shared_from_this<TestFullScreen> {
+class DesktopAdvertisingSdk::TestFullScreen final
+    : public FullScreenAd,
+      public std::enable_shared_from_this<TestFullScreen> {
   public:
     TestFullScreen(DesktopAdvertisingSdk& sdk, AdFormat format)
         : sdk_(sdk), alive_(sdk.alive_), format_(format) {}
@@ -293,8 +293,8 @@ void DesktopAdvertisingSdk::Load(AdFormat format, const std::string& unitId, con
     After(LoadDelay(), [this, alive, format, noUnit, done = std::move(done)]() mutable {
         if (auto a = alive.lock(); !a || !*a) return;
         if (noUnit || fill_ == DesktopAdFill::NoFill) {
-            const AdError error = noUnit ? AdError{1, "Invalid request: no ad unit id."}
-                                         : AdError{3, "No fill."};
+            const AdError error =
+                noUnit ? AdError{1, "Invalid request: no ad unit id."} : AdError{3, "No fill."};
             Raise([done = std::move(done), error] {
                 if (done) done(nullptr, error);
             });

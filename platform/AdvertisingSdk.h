@@ -153,8 +153,8 @@ struct DesktopBannerState {
 };
 struct DesktopFullScreenState {
     AdFormat format = AdFormat::Interstitial;
-    double shownAt = 0;        // clock time when it appeared
-    double watchSeconds = 0;   // a rewarded advert's length; 0 for the others
+    double shownAt = 0;       // clock time when it appeared
+    double watchSeconds = 0;  // a rewarded advert's length; 0 for the others
     bool rewardEarned = false;
 };
 

@@ -76,8 +76,10 @@ void DesktopAnalyticsSink::LogEvent(const std::string& name,
     std::ofstream out(file_, std::ios::app | std::ios::binary);
     out << line << '\n';
     out.flush();
-    if (!out) engine::log::Errorf("analytics: could not append to {}", file_.string());
-    else engine::log::Infof("analytics: {}", line);
+    if (!out)
+        engine::log::Errorf("analytics: could not append to {}", file_.string());
+    else
+        engine::log::Infof("analytics: {}", line);
 }
 
 }  // namespace platform

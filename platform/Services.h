@@ -27,7 +27,8 @@ struct DesktopOptions {
     SafeInsets safeInsets;              // --safe-area L,T,R,B
     std::optional<bool> consent;        // --consent granted|denied
     bool showFps = false;               // --fps
-    DesktopAdFill adFill = DesktopAdFill::Fill;  // --ads fill|nofill|slow|fail-show
+    // --ads fill|nofill|slow|fail-show
+    DesktopAdFill adFill = DesktopAdFill::Fill;
 
     // The flags' values; false with *error set when a value does not read.
     bool SetLocale(std::string_view tag, std::string* error);
@@ -96,8 +97,8 @@ class CommandLine;
 
 namespace platform {
 
-// Adds --locale, --safe-area, --consent, --ads and --fps to the program's command line; the values go
-// into `options` while the line is parsed (hand them to Services::Configure afterwards).
+// Adds --locale, --safe-area, --consent, --ads and --fps to the program's command line; the values
+// go into `options` while the line is parsed (hand them to Services::Configure afterwards).
 void AddDesktopFlags(engine::CommandLine& cli, DesktopOptions& options);
 
 }  // namespace platform

@@ -35,8 +35,8 @@ void AdController::Start() {
     adViewCount = std::clamp(stored, 0, std::max(nextSecret.viewCount, 0));
     if (textCount) textCount->SetText(CounterText());
     if (imageProgress) {
-        const float ratio = static_cast<float>(adViewCount) /
-                            static_cast<float>(std::max(nextSecret.viewCount, 1));
+        const float ratio =
+            static_cast<float>(adViewCount) / static_cast<float>(std::max(nextSecret.viewCount, 1));
         imageProgress->SetFillAmount(std::min(ratio, 1.0f));
     }
     SetSecret();
@@ -100,9 +100,9 @@ float AdController::ProgressStep(float target, float fill, int speed) {
 engine::Routine AdController::SetAdProgress() {
     const int speed = std::max(progressSpeed, 1);
     const double stepTime = 0.5 / speed;
-    const float target = std::min(static_cast<float>(adViewCount) /
-                                      static_cast<float>(std::max(nextSecret.viewCount, 1)),
-                                  1.0f);
+    const float target = std::min(
+        static_cast<float>(adViewCount) / static_cast<float>(std::max(nextSecret.viewCount, 1)),
+        1.0f);
     const float current = imageProgress ? imageProgress->fillAmount() : 0.0f;
     const float step = ProgressStep(target, current, speed);
     for (int i = 0; i < speed; ++i) {

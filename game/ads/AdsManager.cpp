@@ -127,7 +127,8 @@ void AdsManager::Start() {
 
 void AdsManager::OnDestroy() {
     Sdk().RemoveAppStateListener(appStateListener_);
-    if (engine::Engine* e = engine::Engine::Current(); e && focusHook_) e->RemoveFocusHook(focusHook_);
+    if (engine::Engine* e = engine::Engine::Current(); e && focusHook_)
+        e->RemoveFocusHook(focusHook_);
     if (bannerView) {
         bannerView->Destroy();
         bannerView.reset();
@@ -149,7 +150,7 @@ void AdsManager::ReportWindowState(platform::AppState state) {
 
 // ---------------------------------------------------------------- full-screen units
 
-void AdsManager::LoadFullScreen(platform::FullScreenAdPtr AdsManager::* field, AdFormat format,
+void AdsManager::LoadFullScreen(platform::FullScreenAdPtr AdsManager::*field, AdFormat format,
                                 const std::string& unitId, void (AdsManager::*request)()) {
     if (auto& held = this->*field) {
         held->Destroy();
@@ -173,7 +174,7 @@ void AdsManager::LoadFullScreen(platform::FullScreenAdPtr AdsManager::* field, A
 
 void AdsManager::SubscribeFullScreenHandlers(platform::FullScreenAd& ad,
                                              void (AdsManager::*request)(),
-                                             platform::FullScreenAdPtr AdsManager::* field) {
+                                             platform::FullScreenAdPtr AdsManager::*field) {
     engine::Weak<AdsManager> self(this);
     ad.events.onAdFullScreenContentOpened = [self] {
         if (AdsManager* m = self.Get()) {
@@ -300,8 +301,8 @@ void AdsManager::WatchVideoWithGetAdItem(int catPartsItemSeq, ItemComplete after
             DBManager().InsertGetAdItem(catPartsItemSeq);
             return true;
         } catch (const std::exception& e) {
-            engine::log::Errorf("ads: the earned item {} could not be stored: {}",
-                                catPartsItemSeq, e.what());
+            engine::log::Errorf("ads: the earned item {} could not be stored: {}", catPartsItemSeq,
+                                e.what());
             return false;
         }
     };

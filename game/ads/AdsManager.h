@@ -103,10 +103,10 @@ class AdsManager : public engine::Component {
   private:
     std::string UnitId(const std::string& live, platform::AdFormat format,
                        const std::string& test) const;
-    void LoadFullScreen(platform::FullScreenAdPtr AdsManager::* field, platform::AdFormat format,
+    void LoadFullScreen(platform::FullScreenAdPtr AdsManager::*field, platform::AdFormat format,
                         const std::string& unitId, void (AdsManager::*request)());
     void SubscribeFullScreenHandlers(platform::FullScreenAd& ad, void (AdsManager::*request)(),
-                                     platform::FullScreenAdPtr AdsManager::* field);
+                                     platform::FullScreenAdPtr AdsManager::*field);
     void SubscribeAppOpenHandlers(platform::FullScreenAd& ad);
     bool ShowRewarded(platform::FullScreenAdPtr& ad, std::function<void()> onReward);
     void ShowLoadAdAlert();

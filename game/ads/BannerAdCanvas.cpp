@@ -17,8 +17,7 @@ void BannerAdCanvas::OnDestroy() {
 }
 
 void BannerAdCanvas::OnLoadedBanner(bool isShow) {
-    const float y =
-        isShow && canvasRect ? -AdsManager::GetBannerHeight(canvasRect->size()) : 0.0f;
+    const float y = isShow && canvasRect ? -AdsManager::GetBannerHeight(canvasRect->size()) : 0.0f;
     for (IBannerAdHandler* h : handlers) h->SetPositionY(y);
 }
 

@@ -112,9 +112,8 @@ void TestAdOverlay::Update() {
         auto* canvas = GetComponent<engine::Canvas>();
         const engine::Vec2 size = canvas ? canvas->size() : engine::Vec2{1080, 1920};
         const float unit = AdsManager::GetBannerHeight(size) / AdsManager::bannerAdSize.height;
-        kit::Rect(goBanner).SetSizeDelta(
-            {unit * static_cast<float>(banner->size.width),
-             unit * static_cast<float>(banner->size.height)});
+        kit::Rect(goBanner).SetSizeDelta({unit * static_cast<float>(banner->size.width),
+                                          unit * static_cast<float>(banner->size.height)});
     }
     if (goBanner->activeSelf() != banner.has_value()) goBanner->SetActive(banner.has_value());
 

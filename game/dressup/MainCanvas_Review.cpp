@@ -44,13 +44,13 @@ struct ReviewFlow {
 engine::Routine MainCanvas::ICheckReview() {
     auto& review = platform::Services::Get().Review();
     auto flow = std::make_shared<ReviewFlow>();
-    review.RequestReviewFlow([flow](std::optional<platform::ReviewInfo> info,
-                                    platform::ReviewErrorCode error) {
-        flow->hasInfo = info.has_value();
-        if (info) flow->info = *info;
-        flow->error = error;
-        flow->requested = true;
-    });
+    review.RequestReviewFlow(
+        [flow](std::optional<platform::ReviewInfo> info, platform::ReviewErrorCode error) {
+            flow->hasInfo = info.has_value();
+            if (info) flow->info = *info;
+            flow->error = error;
+            flow->requested = true;
+        });
     // The waits see the state through a plain pointer: g++ 12 destroys a co_await operand's
     // captured shared_ptr once too often; the frame's own `flow` keeps it alive.
     const ReviewFlow* state = flow.get();

@@ -41,30 +41,29 @@ void MessagingManager::Start() {
     auto guard = guard_;
     auto& push = Push();
     push_ = &push;
-    push.CheckAndFixDependenciesAsync([this, guard, topic, &push](platform::DependencyStatus status) {
-        if (status != platform::DependencyStatus::Available) {
-            engine::log::Errorf("Could not resolve all push messaging dependencies: {}",
-                                platform::DependencyStatusName(status));
-            return;
-        }
-        std::lock_guard lock(guard->mutex);
-        if (guard->destroyed) return;
-        app = push.DefaultInstance();
-        InitializeMessaging(topic);
-    });
+    push.CheckAndFixDependenciesAsync(
+        [this, guard, topic, &push](platform::DependencyStatus status) {
+            if (status != platform::DependencyStatus::Available) {
+                engine::log::Errorf("Could not resolve all push messaging dependencies: {}",
+                                    platform::DependencyStatusName(status));
+                return;
+            }
+            std::lock_guard lock(guard->mutex);
+            if (guard->destroyed) return;
+            app = push.DefaultInstance();
+            InitializeMessaging(topic);
+        });
 }
 
 void MessagingManager::InitializeMessaging(const std::string& topic) {
     auto& push = push_ ? *push_ : Push();
     messageHandler_ = push.AddMessageReceived(&MessagingManager::OnMessageReceived);
     tokenHandler_ = push.AddTokenReceived(&MessagingManager::OnTokenReceived);
-    push.SubscribeAsync(topic, [](platform::PushTask task) {
-        LogTaskCompletion(task, "SubscribeAsync");
-    });
+    push.SubscribeAsync(topic,
+                        [](platform::PushTask task) { LogTaskCompletion(task, "SubscribeAsync"); });
     engine::log::Info("Push messaging initialized");
-    push.RequestPermissionAsync([](platform::PushTask task) {
-        LogTaskCompletion(task, "RequestPermissionAsync");
-    });
+    push.RequestPermissionAsync(
+        [](platform::PushTask task) { LogTaskCompletion(task, "RequestPermissionAsync"); });
     isMessagingInitialized = true;
 }
 

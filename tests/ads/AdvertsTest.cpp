@@ -59,8 +59,7 @@ TEST_F(AdsTest, TheTestBannerShowsAtTheTopAndTheTopOfTheScreenMovesBelowIt) {
     EXPECT_TRUE(Find("TestAdBanner"));
     engine::GameObject* mainLayer = engine->world().Find("MainLayer", true);
     engine::GameObject* more = engine->world().Find("PopupMore", true);
-    const float h = game::AdsManager::GetBannerHeight(
-        Find("MainCanvas")->rectTransform()->size());
+    const float h = game::AdsManager::GetBannerHeight(Find("MainCanvas")->rectTransform()->size());
     EXPECT_GT(h, 0);
     EXPECT_FLOAT_EQ(TopOffset(mainLayer), -h);
     EXPECT_FLOAT_EQ(TopOffset(more), -h);  // inactive regions move too
@@ -97,8 +96,8 @@ TEST_F(AdsTest, WithoutFillNoBannerAndRewardedButtonsSayTheAdvertIsNotReady) {
 TEST_F(AdsTest, DeniedConsentRequestsNothingAndAnswersWithTheLoadAdMessage) {
     Boot(DesktopAdFill::Fill, false);
     EXPECT_FALSE(Sdk().IsInitialized());
-    for (AdFormat f : {AdFormat::Banner, AdFormat::Rewarded, AdFormat::Interstitial,
-                       AdFormat::AppOpen})
+    for (AdFormat f :
+         {AdFormat::Banner, AdFormat::Rewarded, AdFormat::Interstitial, AdFormat::AppOpen})
         EXPECT_EQ(Sdk().LoadRequests(f), 0) << platform::AdFormatName(f);
     Ads().WatchVideoWithGetAdItem(AnAdItem(), [] { ADD_FAILURE(); });
     Ads().WatchAdWithSaveSlot();

@@ -75,8 +75,7 @@ TEST_F(AdsTest, ViewsFillTheBarToMaxAndTheButtonGrantsTheGift) {
     EXPECT_EQ(secret.textCount->text(), "0/5");
     EXPECT_EQ(engine::Preferences::Instance().GetInt("AdViewCount_1"), 0);
     ASSERT_FALSE(AnalyticsLines().empty());
-    EXPECT_EQ(AnalyticsLines().back(),
-              R"({"event":"get_secret","params":{"season":1,"level":2}})");
+    EXPECT_EQ(AnalyticsLines().back(), R"({"event":"get_secret","params":{"season":1,"level":2}})");
     Seconds(0.7);
     EXPECT_FLOAT_EQ(secret.imageProgress->fillAmount(), 0);
     EXPECT_FALSE(secret.goEffectFullSecret->activeSelf());
