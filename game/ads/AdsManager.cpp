@@ -129,10 +129,10 @@ void AdsManager::OnDestroy() {
     Sdk().RemoveAppStateListener(appStateListener_);
     if (engine::Engine* e = engine::Engine::Current(); e && focusHook_)
         e->RemoveFocusHook(focusHook_);
+    // The screen goes with it: its regions are not told (they may be gone already).
     if (bannerView) {
         bannerView->Destroy();
         bannerView.reset();
-        OnLoadedBanner()(false);
     }
 }
 

@@ -18,6 +18,8 @@ void BannerAdCanvas::OnDestroy() {
 
 void BannerAdCanvas::OnLoadedBanner(bool isShow) {
     const float y = isShow && canvasRect ? -AdsManager::GetBannerHeight(canvasRect->size()) : 0.0f;
+    // Looked up again: a region made or removed since the screen was built is told correctly.
+    handlers = gameObject().GetComponentsInChildren<IBannerAdHandler>(true);
     for (IBannerAdHandler* h : handlers) h->SetPositionY(y);
 }
 
