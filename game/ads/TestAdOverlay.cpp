@@ -64,7 +64,7 @@ void TestAdOverlay::Build() {
     kit::SolidImage(goFullScreen, {0.16f, 0.11f, 0.14f, 1});
     // Our own test-advert art in the middle, the words around it on the dark ground.
     title_ = kit::Label(goFullScreen, "TestAdTitle", "Test advert", 64, kit::colors::White, true);
-    kit::Place(&title_->gameObject(), {0.5f, 1}, {0, -150}, {900, 100});
+    kit::Place(&title_->gameObject(), {0.5f, 1}, {0, -150}, {700, 100});
     engine::GameObject* card = kit::Node(goFullScreen, "TestAdCard");
     kit::Place(card, {0.5f, 0.5f}, {0, 20}, {740, 1151});
     auto* cardImage = card->AddComponent<engine::Image>();
@@ -94,8 +94,9 @@ void TestAdOverlay::ShowFullScreen(int format) {
             body_->SetText("Watch to the end to earn the reward. Closing early earns nothing.");
             break;
         case AdFormat::AppOpen:
-            title_->SetText("Welcome back! (test advert)");
-            body_->SetText("An app-open test advert. Close it to go on playing.");
+            title_->SetText("Welcome back!");
+            body_->SetText(
+                "An app-open test advert, shown on your return. Close it to go on playing.");
             break;
         default:
             title_->SetText("Test advert");
