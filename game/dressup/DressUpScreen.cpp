@@ -273,6 +273,8 @@ void DressUpScreen::BuildOn(engine::World& w, MainSceneParts& frame) {
     trash->transform().SetLocalScale({s, s, 1});
     trash->transform().SetPosition({0, UIInfo::trashMoveY - h, 0});
 
+    main->WirePanel();
+
     BuildAdvertsOn(w, frame, main);
 }
 
