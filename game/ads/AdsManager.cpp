@@ -236,7 +236,8 @@ void AdsManager::ShowLoadAdAlert() {
 }
 
 bool AdsManager::ShowRewarded(platform::FullScreenAdPtr& ad, std::function<void()> onReward) {
-    if (!ad || !ad->CanShowAd()) return false;
+    // Consent withdrawn since the load (the privacy options): the held advert is not shown.
+    if (!MayRequestAds() || !ad || !ad->CanShowAd()) return false;
     // The SDK may call back twice or late; a reward is paid once per advert shown.
     auto paid = std::make_shared<bool>(false);
     ad->Show([paid, onReward = std::move(onReward)](const platform::AdReward&) {
@@ -329,7 +330,7 @@ void AdsManager::WatchVideoWithGetAdItem(int catPartsItemSeq, ItemComplete after
 // ---------------------------------------------------------------- interstitials
 
 void AdsManager::WatchAdWithSaveSlot() {
-    if (saveSlotAd && saveSlotAd->CanShowAd()) {
+    if (MayRequestAds() && saveSlotAd && saveSlotAd->CanShowAd()) {
         saveSlotAd->Show();
         return;
     }
@@ -337,7 +338,7 @@ void AdsManager::WatchAdWithSaveSlot() {
 }
 
 void AdsManager::WatchAdWithAppStart() {
-    if (appStartAd && appStartAd->CanShowAd()) {
+    if (MayRequestAds() && appStartAd && appStartAd->CanShowAd()) {
         appStartAd->Show();
         return;
     }
@@ -407,7 +408,7 @@ void AdsManager::WatchAdWithAppOpen() {
         return;
     }
     if (!isOnceLockAppOpen) {
-        appOpenAd->Show();
+        if (MayRequestAds()) appOpenAd->Show();
         return;
     }
     isOnceLockAppOpen = false;
