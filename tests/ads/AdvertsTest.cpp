@@ -108,6 +108,21 @@ TEST_F(AdsTest, DeniedConsentRequestsNothingAndAnswersWithTheLoadAdMessage) {
     EXPECT_EQ(Sdk().LoadRequests(AdFormat::Interstitial), 0);
 }
 
+TEST_F(AdsTest, ConsentWithdrawnInThePrivacyOptionsKeepsHeldAdvertsOffTheScreen) {
+    Boot();
+    ASSERT_TRUE(Ads().itemAd && Ads().saveSlotAd);
+    // The player answers "no" now: what the privacy options form leaves behind.
+    auto denied = std::make_unique<platform::DesktopConsentService>(
+        platform::Services::Get().MainThread(), false);
+    denied->RequestConsentInfoUpdate({}, nullptr);
+    platform::Services::Get().SetConsent(std::move(denied));
+    Ads().WatchVideoWithGetItem([] { ADD_FAILURE(); });
+    Ads().WatchAdWithSaveSlot();
+    Frames(3);
+    EXPECT_FALSE(Sdk().FullScreen());
+    EXPECT_EQ(AlertText(), engine::Localization::Instance().Get("Texts.LoadAd"));
+}
+
 TEST_F(AdsTest, TheAppStartInterstitialIsOnlyRequestedOnItsFirstCallAndShowsOnALaterOne) {
     Boot();
     // The screen's start asked for it: nothing had loaded it, so nothing was shown.
