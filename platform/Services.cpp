@@ -50,6 +50,7 @@ void Services::Configure(DesktopOptions options) {
     safeArea_.reset();
     consent_.reset();
     if (auto* ads = dynamic_cast<DesktopAdvertisingSdk*>(ads_.get())) ads->SetFill(options_.adFill);
+    gallery_.reset();
 }
 
 SystemLocale& Services::Locale() {
@@ -108,6 +109,14 @@ InAppReview& Services::Review() {
 TrackingAuthorization& Services::Tracking() {
     if (!tracking_) tracking_ = std::make_unique<DesktopTrackingAuthorization>();
     return *tracking_;
+GallerySaver& Services::Gallery() {
+    if (!gallery_) gallery_ = std::make_unique<DesktopGallerySaver>(options_.picturesDir);
+    return *gallery_;
+}
+
+ShareSheet& Services::Share() {
+    if (!share_) share_ = std::make_unique<DesktopShareSheet>();
+    return *share_;
 }
 
 void Services::Reset() {
@@ -116,6 +125,8 @@ void Services::Reset() {
     review_.reset();
     push_.reset();
     analytics_.reset();
+    share_.reset();
+    gallery_.reset();
     ads_.reset();
     consent_.reset();
     quit_.reset();
@@ -141,6 +152,15 @@ void AddDesktopFlags(engine::CommandLine& cli, DesktopOptions& options) {
     cli.Add("--ads", "fill|nofill|slow|fail-show",
             "how the desktop test adverts load (default fill, after a short delay)",
             [&options](std::string_view v, std::string* e) { return options.SetAds(v, e); });
+    cli.Add("--pictures-dir", "DIR", "where the gallery album folder goes (default: Pictures)",
+            [&options](std::string_view v, std::string* e) {
+                if (v.empty()) {
+                    if (e) *e = "--pictures-dir needs a folder";
+                    return false;
+                }
+                options.picturesDir = std::string(v);
+                return true;
+            });
     cli.Add("--fps", "", "show the frame time", [&options](std::string_view, std::string*) {
         options.showFps = true;
         return true;

@@ -11,11 +11,13 @@
 #include "platform/AnalyticsSink.h"
 #include "platform/ConsentService.h"
 #include "platform/InAppReview.h"
+#include "platform/GallerySaver.h"
 #include "platform/LinkOpener.h"
 #include "platform/MainThreadQueue.h"
 #include "platform/PushMessaging.h"
 #include "platform/QuitHelper.h"
 #include "platform/SafeAreaService.h"
+#include "platform/ShareSheet.h"
 #include "platform/SystemLocale.h"
 #include "platform/TrackingAuthorization.h"
 
@@ -29,6 +31,7 @@ struct DesktopOptions {
     bool showFps = false;               // --fps
     // --ads fill|nofill|slow|fail-show
     DesktopAdFill adFill = DesktopAdFill::Fill;
+    std::string picturesDir;            // --pictures-dir DIR (empty: the desktop's own)
 
     // The flags' values; false with *error set when a value does not read.
     bool SetLocale(std::string_view tag, std::string* error);
@@ -51,6 +54,8 @@ class Services {
     QuitHelper& Quit();
     ConsentService& Consent();
     AdvertisingSdk& Ads();
+    GallerySaver& Gallery();
+    ShareSheet& Share();
     // The desktop consent service when it is the one in use (the game installs its form there).
     DesktopConsentService* DesktopConsent();
     // The desktop advertising SDK when it is the one in use (the game draws its test adverts).
@@ -70,6 +75,8 @@ class Services {
     void SetPush(std::unique_ptr<PushMessaging> s) { push_ = std::move(s); }
     void SetReview(std::unique_ptr<InAppReview> s) { review_ = std::move(s); }
     void SetTracking(std::unique_ptr<TrackingAuthorization> s) { tracking_ = std::move(s); }
+    void SetGallery(std::unique_ptr<GallerySaver> s) { gallery_ = std::move(s); }
+    void SetShare(std::unique_ptr<ShareSheet> s) { share_ = std::move(s); }
 
     // Drops every service and pending callback; the next use creates desktop ones again.
     void Reset();
@@ -87,6 +94,8 @@ class Services {
     std::unique_ptr<PushMessaging> push_;
     std::unique_ptr<InAppReview> review_;
     std::unique_ptr<TrackingAuthorization> tracking_;
+    std::unique_ptr<GallerySaver> gallery_;
+    std::unique_ptr<ShareSheet> share_;
 };
 
 }  // namespace platform
