@@ -109,6 +109,8 @@ InAppReview& Services::Review() {
 TrackingAuthorization& Services::Tracking() {
     if (!tracking_) tracking_ = std::make_unique<DesktopTrackingAuthorization>();
     return *tracking_;
+}
+
 GallerySaver& Services::Gallery() {
     if (!gallery_) gallery_ = std::make_unique<DesktopGallerySaver>(options_.picturesDir);
     return *gallery_;
