@@ -32,6 +32,13 @@ bool DesktopOptions::SetConsent(std::string_view answer, std::string* error) {
     return true;
 }
 
+bool DesktopOptions::SetAds(std::string_view mode, std::string* error) {
+    auto fill = ParseDesktopAdFill(mode);
+    if (!fill) return Fail(error, "--ads wants fill, nofill, slow or fail-show");
+    adFill = *fill;
+    return true;
+}
+
 Services& Services::Get() {
     static Services services;
     return services;
@@ -42,6 +49,7 @@ void Services::Configure(DesktopOptions options) {
     locale_.reset();
     safeArea_.reset();
     consent_.reset();
+    if (auto* ads = dynamic_cast<DesktopAdvertisingSdk*>(ads_.get())) ads->SetFill(options_.adFill);
     gallery_.reset();
 }
 
@@ -75,8 +83,32 @@ DesktopConsentService* Services::DesktopConsent() {
 }
 
 AdvertisingSdk& Services::Ads() {
-    if (!ads_) ads_ = std::make_unique<DesktopAdvertisingSdk>(queue_);
+    if (!ads_) ads_ = std::make_unique<DesktopAdvertisingSdk>(queue_, options_.adFill);
     return *ads_;
+}
+
+DesktopAdvertisingSdk* Services::DesktopAds() {
+    return dynamic_cast<DesktopAdvertisingSdk*>(&Ads());
+}
+
+AnalyticsSink& Services::Analytics() {
+    if (!analytics_) analytics_ = std::make_unique<DesktopAnalyticsSink>();
+    return *analytics_;
+}
+
+PushMessaging& Services::Push() {
+    if (!push_) push_ = std::make_unique<DesktopPushMessaging>(queue_);
+    return *push_;
+}
+
+InAppReview& Services::Review() {
+    if (!review_) review_ = std::make_unique<DesktopInAppReview>(queue_);
+    return *review_;
+}
+
+TrackingAuthorization& Services::Tracking() {
+    if (!tracking_) tracking_ = std::make_unique<DesktopTrackingAuthorization>();
+    return *tracking_;
 }
 
 GallerySaver& Services::Gallery() {
@@ -91,6 +123,10 @@ ShareSheet& Services::Share() {
 
 void Services::Reset() {
     queue_.Clear();
+    tracking_.reset();
+    review_.reset();
+    push_.reset();
+    analytics_.reset();
     share_.reset();
     gallery_.reset();
     ads_.reset();
@@ -115,6 +151,9 @@ void AddDesktopFlags(engine::CommandLine& cli, DesktopOptions& options) {
             [&options](std::string_view v, std::string* e) { return options.SetSafeArea(v, e); });
     cli.Add("--consent", "granted|denied", "answer the advert consent without the form",
             [&options](std::string_view v, std::string* e) { return options.SetConsent(v, e); });
+    cli.Add("--ads", "fill|nofill|slow|fail-show",
+            "how the desktop test adverts load (default fill, after a short delay)",
+            [&options](std::string_view v, std::string* e) { return options.SetAds(v, e); });
     cli.Add("--pictures-dir", "DIR", "where the gallery album folder goes (default: Pictures)",
             [&options](std::string_view v, std::string* e) {
                 if (v.empty()) {

@@ -8,14 +8,18 @@
 #include <string_view>
 
 #include "platform/AdvertisingSdk.h"
+#include "platform/AnalyticsSink.h"
 #include "platform/ConsentService.h"
+#include "platform/InAppReview.h"
 #include "platform/GallerySaver.h"
 #include "platform/LinkOpener.h"
 #include "platform/MainThreadQueue.h"
+#include "platform/PushMessaging.h"
 #include "platform/QuitHelper.h"
 #include "platform/SafeAreaService.h"
 #include "platform/ShareSheet.h"
 #include "platform/SystemLocale.h"
+#include "platform/TrackingAuthorization.h"
 
 namespace platform {
 
@@ -25,12 +29,15 @@ struct DesktopOptions {
     SafeInsets safeInsets;              // --safe-area L,T,R,B
     std::optional<bool> consent;        // --consent granted|denied
     bool showFps = false;               // --fps
+    // --ads fill|nofill|slow|fail-show
+    DesktopAdFill adFill = DesktopAdFill::Fill;
     std::string picturesDir;            // --pictures-dir DIR (empty: the desktop's own)
 
     // The flags' values; false with *error set when a value does not read.
     bool SetLocale(std::string_view tag, std::string* error);
     bool SetSafeArea(std::string_view insets, std::string* error);
     bool SetConsent(std::string_view answer, std::string* error);
+    bool SetAds(std::string_view mode, std::string* error);
 };
 
 class Services {
@@ -51,6 +58,12 @@ class Services {
     ShareSheet& Share();
     // The desktop consent service when it is the one in use (the game installs its form there).
     DesktopConsentService* DesktopConsent();
+    // The desktop advertising SDK when it is the one in use (the game draws its test adverts).
+    DesktopAdvertisingSdk* DesktopAds();
+    AnalyticsSink& Analytics();
+    PushMessaging& Push();
+    InAppReview& Review();
+    TrackingAuthorization& Tracking();
 
     void SetLocale(std::unique_ptr<SystemLocale> s) { locale_ = std::move(s); }
     void SetSafeArea(std::unique_ptr<SafeAreaService> s) { safeArea_ = std::move(s); }
@@ -58,6 +71,10 @@ class Services {
     void SetQuit(std::unique_ptr<QuitHelper> s) { quit_ = std::move(s); }
     void SetConsent(std::unique_ptr<ConsentService> s) { consent_ = std::move(s); }
     void SetAds(std::unique_ptr<AdvertisingSdk> s) { ads_ = std::move(s); }
+    void SetAnalytics(std::unique_ptr<AnalyticsSink> s) { analytics_ = std::move(s); }
+    void SetPush(std::unique_ptr<PushMessaging> s) { push_ = std::move(s); }
+    void SetReview(std::unique_ptr<InAppReview> s) { review_ = std::move(s); }
+    void SetTracking(std::unique_ptr<TrackingAuthorization> s) { tracking_ = std::move(s); }
     void SetGallery(std::unique_ptr<GallerySaver> s) { gallery_ = std::move(s); }
     void SetShare(std::unique_ptr<ShareSheet> s) { share_ = std::move(s); }
 
@@ -73,6 +90,10 @@ class Services {
     std::unique_ptr<QuitHelper> quit_;
     std::unique_ptr<ConsentService> consent_;
     std::unique_ptr<AdvertisingSdk> ads_;
+    std::unique_ptr<AnalyticsSink> analytics_;
+    std::unique_ptr<PushMessaging> push_;
+    std::unique_ptr<InAppReview> review_;
+    std::unique_ptr<TrackingAuthorization> tracking_;
     std::unique_ptr<GallerySaver> gallery_;
     std::unique_ptr<ShareSheet> share_;
 };
@@ -85,8 +106,8 @@ class CommandLine;
 
 namespace platform {
 
-// Adds --locale, --safe-area, --consent and --fps to the program's command line; the values go
-// into `options` while the line is parsed (hand them to Services::Configure afterwards).
+// Adds --locale, --safe-area, --consent, --ads and --fps to the program's command line; the values
+// go into `options` while the line is parsed (hand them to Services::Configure afterwards).
 void AddDesktopFlags(engine::CommandLine& cli, DesktopOptions& options);
 
 }  // namespace platform

@@ -161,6 +161,8 @@ void Engine::PumpEvents() {
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) SetPaused(true);
                 if (e.window.event == SDL_WINDOWEVENT_RESTORED) SetPaused(false);
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) ReportFocus(true);
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReportFocus(false);
                 // The window's pixels may be gone or the wrong size: show the frame again.
                 switch (e.window.event) {
                     case SDL_WINDOWEVENT_EXPOSED:
@@ -272,6 +274,22 @@ std::optional<RectF> Engine::ScreenRect(const GameObject& object) const {
     const Vec2 tl = cam->WorldToScreenPoint({world->x, world->y + world->h, 0});
     const Vec2 br = cam->WorldToScreenPoint({world->x + world->w, world->y, 0});
     return RectF{tl.x, tl.y, br.x - tl.x, br.y - tl.y};
+}
+
+int Engine::AddFocusHook(FocusHook hook) {
+    const int id = nextFocusHook_++;
+    focusHooks_.emplace_back(id, std::move(hook));
+    return id;
+}
+
+void Engine::RemoveFocusHook(int id) {
+    std::erase_if(focusHooks_, [id](const auto& h) { return h.first == id; });
+}
+
+void Engine::ReportFocus(bool focused) {
+    auto hooks = focusHooks_;
+    for (auto& [id, hook] : hooks)
+        if (hook) hook(focused);
 }
 
 void Engine::SetPaused(bool paused) {

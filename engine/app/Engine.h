@@ -101,6 +101,13 @@ class Engine {
     int skippedFrames() const { return frameCache_ ? frameCache_->skippedFrames() : 0; }
     bool paused() const { return paused_; }
 
+    // The window gained (true) or lost (false) the input focus; the SDK layers that treat a
+    // return to the window like a return to the app listen here. One listener per id.
+    using FocusHook = std::function<void(bool focused)>;
+    int AddFocusHook(FocusHook hook);
+    void RemoveFocusHook(int id);
+    void ReportFocus(bool focused);
+
     // Called after the input step (before Start): hooks for layers that need a per-frame tick.
     using FrameHook = std::function<void()>;
     void AddPreUpdateHook(FrameHook hook) { preUpdateHooks_.push_back(std::move(hook)); }
@@ -130,6 +137,8 @@ class Engine {
     bool paused_ = false;
     ScreenRectHook screenRectHook_;
     std::vector<FrameHook> preUpdateHooks_;
+    std::vector<std::pair<int, FocusHook>> focusHooks_;
+    int nextFocusHook_ = 1;
     std::chrono::steady_clock::time_point nextFrame_{};
     Engine* previous_ = nullptr;
 };

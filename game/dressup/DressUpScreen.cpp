@@ -21,6 +21,7 @@
 #include "game/cat/Cat.h"
 #include "game/cat/CatTemplates.h"
 #include "game/dressup/DBManagerComponent.h"
+#include "game/dressup/DressUpAds.h"
 #include "game/dressup/MainCanvas.h"
 #include "game/popup/PopupArt.h"
 #include "game/shell/MainSceneFrame.h"
@@ -283,6 +284,8 @@ void DressUpScreen::BuildOn(engine::World& w, MainSceneParts& frame) {
     trash->transform().SetPosition({0, UIInfo::trashMoveY - h, 0});
 
     main->WirePanel();
+
+    BuildAdvertsOn(w, frame, main);
 }
 
 }  // namespace game

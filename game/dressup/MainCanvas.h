@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
 #include "engine/scene/Object.h"
 #include "game/catalog/CatPartsKind.h"
 
@@ -20,6 +21,8 @@ class GameObject;
 
 namespace game {
 
+class AdController;
+class AdsManager;
 class Bottom;
 class Trash;
 
@@ -121,6 +124,21 @@ class MainCanvas : public engine::Component {
     void AppExit();
     // Opens or closes the more menu.
     void ToggleMoreMenu();
+
+    // --- Adverts, the secret gift and the review prompt (MainCanvas_Secret.cpp,
+    // MainCanvas_Review.cpp)
+    AdsManager* adsManager = nullptr;
+    // Runs after the secret button granted a gift (the item list shows what it unlocked).
+    std::function<void()> onSecretGranted;
+    // The secret button: grants the gift when the progress is full, else explains the series.
+    void ShowSecretView(AdController* adController);
+    // The held gifts, or the "Texts.EmptyMyBox" message when there are none.
+    void ShowSecretGalleryView();
+    // When the screen starts: the app-start interstitial, then the review prompt.
+    void StartAdvertsAndReview();
+    // The review prompt's part of the start: counts the start and asks on the 2nd, 5th, 10th.
+    void CheckReviewPrompt();
+    engine::Routine ICheckReview();
 
     // --- Save slots (MainCanvas_Slots.cpp)
     CatSlot* catSlot1 = nullptr;

@@ -94,6 +94,8 @@ void ScreenTest::SetUp() {
     engine::Paths::SetAssetsDir(assets_);
     engine::Preferences::Instance().Open(root_ / "prefs.json");
     engine::Preferences::Instance().DeleteAll();
+    // A test that opens the screen again is a later start: the review prompt would cover it.
+    engine::Preferences::Instance().SetInt("isWriteReview", 1);
     auto& env = game::DBManager::Env();
     env = {};
     env.persistentDataPath = data_;

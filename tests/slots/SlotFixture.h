@@ -53,6 +53,8 @@ class SlotScreenTest : public ::testing::Test {
         engine::Paths::SetAssetsDir(PURRLOT_TEST_ASSETS_DIR);
         engine::Preferences::Instance().Open(root_ / "prefs.json");
         engine::Preferences::Instance().DeleteAll();
+        // A restart is a later start of the screen: the review prompt would cover it.
+        engine::Preferences::Instance().SetInt("isWriteReview", 1);
         auto& env = game::DBManager::Env();
         env = {};
         env.persistentDataPath = root_ / "data";
