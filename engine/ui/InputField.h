@@ -12,6 +12,7 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
 
