@@ -51,8 +51,17 @@ KeyCode KeyFromName(std::string_view name, KeyMod& mods) {
     return KeyFromName(name);
 }
 
+namespace {
+// Without video there is no system clipboard; copy and paste still work within the run.
+std::string& OwnClipboard() {
+    static std::string text;
+    return text;
+}
+}  // namespace
+
 std::string ClipboardText() {
-    if (!SDL_WasInit(SDL_INIT_VIDEO) || !SDL_HasClipboardText()) return {};
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return OwnClipboard();
+    if (!SDL_HasClipboardText()) return {};
     char* raw = SDL_GetClipboardText();
     std::string out = raw ? raw : "";
     SDL_free(raw);
@@ -60,8 +69,11 @@ std::string ClipboardText() {
 }
 
 void SetClipboardText(std::string_view utf8) {
-    if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
     const std::string copy(utf8);
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+        OwnClipboard() = copy;
+        return;
+    }
     SDL_SetClipboardText(copy.c_str());
 }
 
