@@ -176,12 +176,17 @@ bool ScriptDriver::RunLine(std::string_view line, std::string* error) {
     } else if (cmd == "type") {
         in.InjectText(rest);
         engine_.Step();
-    } else if (cmd == "key") {
-        const KeyCode k = KeyFromName(rest);
-        if (k == KeyCode::None) return Fail(error, fmt::format("unknown key {}", rest));
-        in.InjectKey(k, true);
+    } else if (cmd == "compose") {
+        // One step of an IME composition; "compose" alone ends it.
+        in.InjectComposition(rest);
         engine_.Step();
-        in.InjectKey(k, false);
+    } else if (cmd == "key") {
+        KeyMod mods = KeyMod::None;
+        const KeyCode k = KeyFromName(rest, mods);
+        if (k == KeyCode::None) return Fail(error, fmt::format("unknown key {}", rest));
+        in.InjectKey(k, true, mods);
+        engine_.Step();
+        in.InjectKey(k, false, mods);
         engine_.Step();
     } else if (cmd == "screenshot") {
         if (rest.empty() || !std::string_view(rest).ends_with(".png"))

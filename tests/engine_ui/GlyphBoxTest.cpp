@@ -52,7 +52,7 @@ TEST_F(GlyphBoxTest, AMissingGlyphIsABoxThatTakesRoom) {
 }
 
 TEST_F(GlyphBoxTest, ScriptsTheFontsHaveDrawWithoutBoxes) {
-    for (const char* s : {"Purrlot", "고양이", "ねこ", "猫咪", "кошка", "Ñandú", "★♪"}) {
+    for (const char* s : {"Purrlot", "고양이", "ねこ", "猫咪", "кошка", "Ñandú", "★♪♥☆※←"}) {
         EXPECT_TRUE(engine::Fonts::Instance().ProvidesAll(s)) << s;
     }
     for (const char* s : {"\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D", "\xD8\xB3\xD9\x84\xD8\xA7\xD9\x85",
