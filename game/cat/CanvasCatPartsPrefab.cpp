@@ -92,10 +92,22 @@ void CanvasCatPartsPrefab::Start() {
     initialized = true;
 }
 
+void CanvasCatPartsPrefab::SetBoxSize(engine::Vec2 size) {
+    if (!rt) return;
+    // A drag moves the part's transform; resizing lays the rectangle out again from its
+    // anchored position, which must follow, or the box would jump back to where it was placed.
+    const engine::Vec3 before = transform().localPosition();
+    rt->SetSizeDelta(size);
+    const engine::Vec3 after = transform().localPosition();
+    if (before.x != after.x || before.y != after.y)
+        rt->SetAnchoredPosition(rt->anchoredPosition() +
+                                engine::Vec2{before.x - after.x, before.y - after.y});
+}
+
 void CanvasCatPartsPrefab::ResizeParent(float width, float height) {
     const float w = width < minWidth ? minWidth : width > maxWidth ? maxWidth : width;
     const float h = height < minHeight ? minHeight : height > maxHeight ? maxHeight : height;
-    if (rt) rt->SetSizeDelta({w, h});
+    SetBoxSize({w, h});
     if (bc2D) bc2D->SetSize({w, h});
     if (fieldSize) {
         fieldSize->preferredWidth = w;
@@ -105,7 +117,7 @@ void CanvasCatPartsPrefab::ResizeParent(float width, float height) {
 
 void CanvasCatPartsPrefab::ResizeMaxParent() {
     const engine::Vec2 max{static_cast<float>(maxWidth), static_cast<float>(maxHeight)};
-    if (rt) rt->SetSizeDelta(max);
+    SetBoxSize(max);
     if (fieldSize) {
         fieldSize->preferredWidth = max.x;
         fieldSize->preferredHeight = max.y;

@@ -76,6 +76,7 @@ class CanvasCatPartsPrefab : public engine::Component {
     void Start() override;
 
   private:
+    void SetBoxSize(engine::Vec2 size);
     float createdY_ = 0;
 };
 

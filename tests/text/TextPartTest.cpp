@@ -13,6 +13,7 @@
 #include "game/cat/CanvasCatPartsPrefab.h"
 #include "game/cat/Cat.h"
 #include "game/cat/CatPartsComponent.h"
+#include "game/cat/Drag.h"
 #include "game/cat/TestInput.h"
 #include "game/catalog/CatInfo.h"
 #include "game/catalog/DBManager.h"
@@ -297,6 +298,29 @@ TEST_F(TextTest, TwoTextsKeepTheirOwnStyleAfterTheSettingsChange) {
     EXPECT_EQ(PrefabOf(second)->textInputField->color(), CanvasCatPartsPrefab::TextColor(1));
     EXPECT_EQ(PrefabOf(second)->imageInputField->color(),
               (engine::Color{176 / 255.0f, 170 / 255.0f, 173 / 255.0f, 1}));
+
+    // Moved apart and typed into: Latin and Korean in the first, Japanese in the second.
+    auto* drag = second->GetComponent<game::Drag>();
+    drag->OnSetMouseDrag(0, -2.5f);
+    drag->EndMove();
+    const engine::Vec3 moved = second->transform().position();
+    TapPart(first);
+    Type("Hello 냥이");
+    Key(engine::KeyCode::Return);
+    TapPart(second);
+    Type("こんにちは ★");
+    Shot("cat-texts-editing");
+    Key(engine::KeyCode::Return);
+    Shot("cat-texts");
+    const auto stored = StoredTexts();
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored[0].text, "Hello 냥이");
+    EXPECT_EQ(stored[1].text, "こんにちは ★");
+    EXPECT_EQ(stored[1].color, 1);
+    EXPECT_EQ(stored[1].size, 0);
+    EXPECT_NEAR(stored[1].y - stored[0].y, -2.5f, 1e-3);
+    // Opening and closing the editor leaves a moved text where it was moved to.
+    EXPECT_NEAR(second->transform().position().y, moved.y, 1e-4);
 }
 
 // The player's way: add a text, tap it, type Korean through the IME and an emoji, press Enter,
