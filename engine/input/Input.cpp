@@ -352,7 +352,8 @@ void Input::HandleEvent(const SDL_Event& e) {
         case SDL_TEXTEDITING_EXT:
             // A long composition comes in memory of its own, which the receiver of the event
             // frees (an injected copy never carries one).
-            if (focus_) Deliver([&] { focus_->OnTextComposition(e.editExt.text ? e.editExt.text : ""); });
+            if (focus_)
+                Deliver([&] { focus_->OnTextComposition(e.editExt.text ? e.editExt.text : ""); });
             SDL_free(e.editExt.text);
             break;
         case SDL_TEXTINPUT:

@@ -195,7 +195,8 @@ void InputField::OnTextKeyPress(KeyCode key, KeyMod mods) {
         if (!shift) anchor_ = caret_;
     };
     if (ctrl) {
-        const std::u32string selected = chars_.substr(selectionStart(), selectionEnd() - selectionStart());
+        const std::u32string selected =
+            chars_.substr(selectionStart(), selectionEnd() - selectionStart());
         switch (static_cast<char32_t>(key)) {
             case U'a':
                 SelectAll();
@@ -384,8 +385,8 @@ RectF InputField::ScreenRect() const {
     if (!cv || !rt) return {};
     const RectF r = rt->rect();
     float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-    for (Vec2 corner : {Vec2{r.x, r.y}, Vec2{r.x + r.w, r.y}, Vec2{r.x, r.y + r.h},
-                        Vec2{r.x + r.w, r.y + r.h}}) {
+    for (Vec2 corner :
+         {Vec2{r.x, r.y}, Vec2{r.x + r.w, r.y}, Vec2{r.x, r.y + r.h}, Vec2{r.x + r.w, r.y + r.h}}) {
         const Vec2 p = cv->WorldToScreen(transform().TransformPoint({corner.x, corner.y, 0}));
         x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
         x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);

@@ -137,7 +137,8 @@ void CanvasCatPartsPrefab::StoreText(const std::string& text) {
     try {
         dbManager->UpdateCatParts(*catParts);
     } catch (const std::exception& e) {
-        engine::log::Errorf("The text of part {} was not stored: {}", gameObject().name(), e.what());
+        engine::log::Errorf("The text of part {} was not stored: {}", gameObject().name(),
+                            e.what());
     }
 }
 

@@ -13,12 +13,12 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "game/cat/CanvasCatPartsPrefab.h"
 #include "game/cat/CatPartsComponent.h"
 #include "game/cat/CatPartsPrefab.h"
 #include "game/cat/Drag.h"
 #include "game/cat/TestInput.h"
 #include "game/popup/PopupArt.h"
-#include "game/cat/CanvasCatPartsPrefab.h"
 
 namespace game {
 

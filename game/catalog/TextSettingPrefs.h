@@ -30,10 +30,15 @@ class TextSettingPrefs {
     static int FontSize() { return engine::Preferences::Instance().GetInt(FONT_SIZE_KEY, 2); }
 
     static void SetColorIndex(int index) {
-        engine::Preferences::Instance().SetInt(COLOR_INDEX_KEY, std::clamp(index, 0, COLOR_COUNT - 1));
+        engine::Preferences::Instance().SetInt(COLOR_INDEX_KEY,
+                                               std::clamp(index, 0, COLOR_COUNT - 1));
     }
-    static void SetBold(bool bold) { engine::Preferences::Instance().SetInt(BOLD_KEY, bold ? 1 : 0); }
-    static void SetFontSize(int code) { engine::Preferences::Instance().SetInt(FONT_SIZE_KEY, code); }
+    static void SetBold(bool bold) {
+        engine::Preferences::Instance().SetInt(BOLD_KEY, bold ? 1 : 0);
+    }
+    static void SetFontSize(int code) {
+        engine::Preferences::Instance().SetInt(FONT_SIZE_KEY, code);
+    }
 
     // The add-text cell in the current colour: "UI/item_txt02_001_n" for colour 0.
     static std::string AddTextPicture(bool pressed) {

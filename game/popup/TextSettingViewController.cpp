@@ -111,10 +111,9 @@ engine::GameObject* Build(engine::World&, engine::GameObject* parent) {
     engine::Image** images[] = {&c->imageTextSettingFontSizeS, &c->imageTextSettingFontSizeM,
                                 &c->imageTextSettingFontSizeL};
     for (int i = 0; i < 3; ++i) {
-        *images[i] = PictureButton(panel, names[i], {1, 1}, {-400.0f + 140.0f * i, -1000},
-                                   {124, 124}, call([i](TextSettingViewController& v) {
-                                       v.SelectTextSettingFontSize(i);
-                                   }));
+        *images[i] = PictureButton(
+            panel, names[i], {1, 1}, {-400.0f + 140.0f * i, -1000}, {124, 124},
+            call([i](TextSettingViewController& v) { v.SelectTextSettingFontSize(i); }));
     }
     panel->AddComponent<TextSettingViewContent>();
     return root;

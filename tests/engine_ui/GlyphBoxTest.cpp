@@ -42,7 +42,11 @@ TEST_F(GlyphBoxTest, AMissingGlyphIsABoxThatTakesRoom) {
     const int withBox = TextRenderer::LineWidth("A" + cat + "B", style);
     EXPECT_GT(withBox, ab + 30);
     // A selector after the emoji takes no room of its own: still one box.
-    EXPECT_EQ(TextRenderer::LineWidth("A" + cat + "\xEF\xB8\x8F" "B", style), withBox);
+    EXPECT_EQ(TextRenderer::LineWidth("A" + cat +
+                                          "\xEF\xB8\x8F"
+                                          "B",
+                                      style),
+              withBox);
 
     const int a = TextRenderer::LineWidth("A", style);
     const auto layout = TextRenderer::Layout("A" + cat + "B", style);
@@ -55,8 +59,8 @@ TEST_F(GlyphBoxTest, ScriptsTheFontsHaveDrawWithoutBoxes) {
     for (const char* s : {"Purrlot", "고양이", "ねこ", "猫咪", "кошка", "Ñandú", "★♪♥☆※←"}) {
         EXPECT_TRUE(engine::Fonts::Instance().ProvidesAll(s)) << s;
     }
-    for (const char* s : {"\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D", "\xD8\xB3\xD9\x84\xD8\xA7\xD9\x85",
-                          "\xE0\xB8\x81"}) {
+    for (const char* s :
+         {"\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D", "\xD8\xB3\xD9\x84\xD8\xA7\xD9\x85", "\xE0\xB8\x81"}) {
         EXPECT_FALSE(engine::Fonts::Instance().ProvidesAll(s)) << s;
         EXPECT_GT(TextRenderer::LineWidth(s, style), 30) << s;  // boxes, not nothing
     }

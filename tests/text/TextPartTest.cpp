@@ -35,10 +35,11 @@ engine::Vec2 BoxSize(engine::GameObject* part) {
 // Writes a text straight into the part's stored row, as an older run may have left it.
 void StoreRaw(int group, const std::string& text, int color, int style, int size) {
     auto c = game::sql::Connection::Open(game::DBManager::WorkingCopyPath(), false);
-    c.Exec("UPDATE TB_WEAR_CAT_PARTS SET OVER_TEXT = ?, OVER_TEXT_COLOR = ?, OVER_TEXT_STYLE = ?, "
-           "OVER_TEXT_SIZE = ? WHERE CAT_SLOT_SEQ = -2 AND CAT_PARTS_GROUP = ?",
-           {game::sql::Value(text), game::sql::Value(color), game::sql::Value(style),
-            game::sql::Value(size), game::sql::Value(group)});
+    c.Exec(
+        "UPDATE TB_WEAR_CAT_PARTS SET OVER_TEXT = ?, OVER_TEXT_COLOR = ?, OVER_TEXT_STYLE = ?, "
+        "OVER_TEXT_SIZE = ? WHERE CAT_SLOT_SEQ = -2 AND CAT_PARTS_GROUP = ?",
+        {game::sql::Value(text), game::sql::Value(color), game::sql::Value(style),
+         game::sql::Value(size), game::sql::Value(group)});
 }
 
 TEST_F(TextTest, NewTextWithoutPreferencesIsLargeBoldColourZeroAndSaysEnterText) {
@@ -75,10 +76,8 @@ TEST_F(TextTest, StoredStyleShowsAsStoredAndWhiteTextGetsTheGreyField) {
     const engine::Color white{1, 1, 1, 1};
     const engine::Color grey{176 / 255.0f, 170 / 255.0f, 173 / 255.0f, 1};
     const Case cases[] = {
-        {"Meow", 0, 1, 2, "Meow", 90, true, white},
-        {"", 1, 0, 1, kEnterText, 60, false, grey},
-        {"   ", 3, 1, 0, kEnterText, 36, true, white},
-        {"Hi", 11, 0, 7, "Hi", 36, false, white},
+        {"Meow", 0, 1, 2, "Meow", 90, true, white},    {"", 1, 0, 1, kEnterText, 60, false, grey},
+        {"   ", 3, 1, 0, kEnterText, 36, true, white}, {"Hi", 11, 0, 7, "Hi", 36, false, white},
         {"Hi", 99, 5, 1, "Hi", 60, false, white},  // a damaged row still draws
     };
     std::vector<int> groups;
@@ -238,17 +237,24 @@ TEST_F(TextTest, BadInputEndsAsReadableTextOnScreenAndInTheStore) {
          false, "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D \xD8\xB3\xD9\x84\xD8\xA7\xD9\x85"},
         {"only spaces", "     ", false, kEnterText},
         {"1000 pasted", std::string(1000, 'x'), true, forty},
-        {"1000 pasted kana", [] {
+        {"1000 pasted kana",
+         [] {
              std::string s;
              for (int i = 0; i < 1000; ++i) s += "\xE3\x81\x82";
              return s;
          }(),
-         true, [] {
+         true,
+         [] {
              std::string s;
              for (int i = 0; i < 40; ++i) s += "\xE3\x81\x82";
              return s;
          }()},
-        {"control characters", std::string("a\x01" "b\tc\x7f" "d\x1b", 9), true, "ab cd"},
+        {"control characters",
+         std::string("a\x01"
+                     "b\tc\x7f"
+                     "d\x1b",
+                     9),
+         true, "ab cd"},
         {"invalid UTF-8", "ok\xff\xc3", false, "ok\xEF\xBF\xBD\xEF\xBF\xBD"},
         {"quotes", "it's \"purr\"; --", false, "it's \"purr\"; --"},
     };

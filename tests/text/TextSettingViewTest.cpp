@@ -45,8 +45,10 @@ TEST_F(TextSettingViewTest, OpensOnTheStoredSettingsAndEveryControlStoresAtOnce)
     EXPECT_TRUE(v->isOnTextSettingBold);
     EXPECT_EQ(v->textSettingFontSize, 2);
     EXPECT_EQ(v->imageTextSettingBold->sprite().Name(), v->spriteCommonSwitchOn.Name());
-    EXPECT_EQ(v->imageTextSettingFontSizeL->sprite().Name(), v->spriteTextSettingFontSizeLOn.Name());
-    EXPECT_EQ(v->imageTextSettingFontSizeS->sprite().Name(), v->spriteTextSettingFontSizeSOff.Name());
+    EXPECT_EQ(v->imageTextSettingFontSizeL->sprite().Name(),
+              v->spriteTextSettingFontSizeLOn.Name());
+    EXPECT_EQ(v->imageTextSettingFontSizeS->sprite().Name(),
+              v->spriteTextSettingFontSizeSOff.Name());
     EXPECT_EQ(SpriteName(engine->world().Find("ButtonTextColor:0")), "UI/txt_color_001_p");
     EXPECT_EQ(SpriteName(engine->world().Find("ButtonTextColor:5")), "UI/txt_color_006_n");
     Shot("text-setting-english");
@@ -62,9 +64,15 @@ TEST_F(TextSettingViewTest, OpensOnTheStoredSettingsAndEveryControlStoresAtOnce)
                           Case{"ButtonTextSizeL", 2}, Case{"ButtonTextSizeS", 0}}) {
         Tap(c.button);
         EXPECT_EQ(engine::Preferences::Instance().GetInt("TextSettingFontSize", -1), c.code);
-        EXPECT_EQ(v->imageTextSettingFontSizeS->sprite().Name() == v->spriteTextSettingFontSizeSOn.Name(), c.code == 0);
-        EXPECT_EQ(v->imageTextSettingFontSizeM->sprite().Name() == v->spriteTextSettingFontSizeMOn.Name(), c.code == 1);
-        EXPECT_EQ(v->imageTextSettingFontSizeL->sprite().Name() == v->spriteTextSettingFontSizeLOn.Name(), c.code == 2);
+        EXPECT_EQ(
+            v->imageTextSettingFontSizeS->sprite().Name() == v->spriteTextSettingFontSizeSOn.Name(),
+            c.code == 0);
+        EXPECT_EQ(
+            v->imageTextSettingFontSizeM->sprite().Name() == v->spriteTextSettingFontSizeMOn.Name(),
+            c.code == 1);
+        EXPECT_EQ(
+            v->imageTextSettingFontSizeL->sprite().Name() == v->spriteTextSettingFontSizeLOn.Name(),
+            c.code == 2);
     }
     EXPECT_EQ(colorActions, 0);
 
