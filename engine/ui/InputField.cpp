@@ -244,12 +244,16 @@ void InputField::OnTextKeyPress(KeyCode key, KeyMod mods) {
                 else
                     moveTo(caret_ + 1);
                 break;
-            case KeyCode::Home:
             case KeyCode::Up:
+            case KeyCode::Down:
+                // One line: up and down go to its ends, as on a desktop.
+                if (lineType_ == LineType::MultiLine) return;
+                moveTo(key == KeyCode::Up ? 0 : chars_.size());
+                break;
+            case KeyCode::Home:
                 moveTo(0);
                 break;
             case KeyCode::End:
-            case KeyCode::Down:
                 moveTo(chars_.size());
                 break;
             case KeyCode::Return:
