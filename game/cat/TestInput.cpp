@@ -57,7 +57,16 @@ void TestInput::OpenKeyBoard() {
         return;
     }
     isInput = false;
-    if (!text || text->isFocused()) return;
+    if (!text || text->isFocused() || opening_.IsRunning()) return;
+    // The touch that ended here is still seen by the screen's controls in this frame; opened
+    // now, a quick tap (down and up in one frame) would count as a touch beside the field and
+    // close it again at once.
+    opening_ = StartRoutine(OpenNextFrame());
+}
+
+engine::Routine TestInput::OpenNextFrame() {
+    co_await engine::WaitForNextFrame();
+    if (!text || text->isFocused()) co_return;
     if (canvasCatPartsPrefab) canvasCatPartsPrefab->ResizeMaxParent();
     if (vlg) vlg->childForceExpandWidth = vlg->childForceExpandHeight = true;
     if (imageInputField) imageInputField->SetEnabled(true);

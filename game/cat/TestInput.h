@@ -37,6 +37,10 @@ class TestInput : public engine::Component {
   protected:
     void Start() override;
     void OnApplicationPause(bool paused) override;
+
+  private:
+    engine::Routine OpenNextFrame();
+    engine::RoutineHandle opening_;
 };
 
 }  // namespace game
