@@ -235,10 +235,10 @@ TEST(PackagedCatalog, EveryItemHasEveryLayerPicture) {
     int total = 0;
     for (int kind = 1; kind <= 33; ++kind) {
         if (kUnlisted.count(kind) || game::SubItemTypesOfKind(kind).empty()) continue;
-        EXPECT_GE(perKind[kind], 8) << "kind " << kind;
+        EXPECT_GE(perKind[kind], 12) << "kind " << kind;
         total += perKind[kind];
     }
-    EXPECT_GE(total, 250);
+    EXPECT_GE(total, 500);
 }
 
 TEST(PackagedCatalog, EveryIconIsInItsAtlas) {
@@ -291,7 +291,7 @@ TEST(PackagedCatalog, FlagsSeriesAndBundlesAreConsistent) {
     // Season 1 runs from level 1 without gaps and costs more views at every level.
     auto levels =
         db.Rows("SELECT LEVEL, VIEW_COUNT FROM TB_SECRET WHERE SEASON = 1 ORDER BY LEVEL");
-    ASSERT_GE(levels.size(), 6u);
+    ASSERT_GE(levels.size(), 10u);
     for (size_t i = 0; i < levels.size(); ++i) {
         EXPECT_EQ(std::stoi(levels[i][0]), int(i) + 1);
         if (i > 0) {
@@ -305,7 +305,7 @@ TEST(PackagedCatalog, FlagsSeriesAndBundlesAreConsistent) {
         << "every secret gives items";
     EXPECT_GE(db.Int("SELECT COUNT(*) FROM TB_PRODUCT P WHERE EXISTS (SELECT 1 FROM "
                      "TB_CAT_PARTS_ITEM I WHERE I.IS_PAY = 1 AND I.PRODUCT_SEQ = P.PRODUCT_SEQ)"),
-              2);
+              3);
     EXPECT_GE(db.Int("SELECT COUNT(*) FROM TB_SECRET S JOIN TB_PRODUCT P ON S.PRODUCT_SEQ = "
                      "P.PRODUCT_SEQ"),
               1);

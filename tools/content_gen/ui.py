@@ -102,6 +102,13 @@ def special_icon(kind):
         L.shape(star(64, 66, 46, 20), "#ffd75e")
         L.shine(52, 50, 10, 6, -0.6)
         L.shape(star(100, 30, 12, 5), "#fff3a0", sw=4)
+    elif kind == "bundle_garden":
+        L.line([(64, 84), (60, 102), (66, 118)], "#5a9a48", 7)
+        L.shape(ellipse(86, 106, 16, 8, rot=-0.5), "#8fd06a", sw=5)
+        for k in range(5):
+            a = -math.pi / 2 + k * 2 * math.pi / 5
+            L.shape(circle(64 + 24 * math.cos(a), 60 + 24 * math.sin(a), 20), "#ff9fb6", sw=5)
+        L.shape(circle(64, 60, 14), "#ffd75e", sw=5)
     elif kind == "bundle_sea":
         L.shape(smooth([(24, 74), (44, 44), (84, 44), (104, 64), (86, 92), (44, 94)], n=8),
                 "#7cc6e8")

@@ -451,14 +451,18 @@ def secret_info(level, total=6):
     L = Layer()
     L.shape(rrect(6, 6, 788, 488, 48), "#fff7ec", stroke="#e9c9a8", sw=8, shade=False)
     from ui import gift_box, GIFT_COLORS
+    # The boxes share the card's width, two staggered rows, however long the series is.
+    step = 580 / max(1, total - 1)
+    s = min(0.9, step / 116 * 1.45)
     for i in range(total):
-        x = 110 + i * 116
+        x = 110 + i * step
         y = 230 if i % 2 == 0 else 300
         opened = i < level
-        gift_box(L, x, y, 0.9, GIFT_COLORS[i] if opened else "#d9d2d2",
+        gift_box(L, x, y, s, GIFT_COLORS[i % len(GIFT_COLORS)] if opened else "#d9d2d2",
                  "#ffffff" if opened else "#eeeaea", str(i + 1))
         if opened:
-            L.line([(x - 22, y - 64), (x - 6, y - 48), (x + 24, y - 80)], "#6fbf6a", 10)
+            L.line([(x - 22 * s / 0.9, y - 64 * s / 0.9), (x - 6 * s / 0.9, y - 48 * s / 0.9),
+                    (x + 24 * s / 0.9, y - 80 * s / 0.9)], "#6fbf6a", 10)
     L.line([(60, 420), (740, 420)], "#f2e6e0", 24)
     if level:
         L.line([(60, 420), (60 + 680 * level / total, 420)], PINK, 24)

@@ -2,7 +2,7 @@
 import math
 from registry import style, layers
 from svg import (ellipse, circle, smooth, star, heart, tube, capsule, mirror, move, rotate, rrect,
-                 clip_rect, inside, lerp, lighten, darken, OUTLINE, SW)
+                 clip_rect, inside, lerp, lighten, darken, OUTLINE, SW)  # noqa: F401
 import figure as F
 
 
@@ -34,7 +34,16 @@ def cloth(L, pts, p, color=None, shade=True):
             if len(band) > 2:
                 L.flat(band, acc, 0.45)
             y += 48
-    elif pat in ("dots", "hearts", "stars"):
+    elif pat == "zigzag":
+        y = y0 + 40
+        while y < y1 - 10:
+            zz = [(x, y + (12 if (i % 2) else -12)) for i, x in
+                  enumerate(range(int(x0) - 20, int(x1) + 40, 28))]
+            pts_in = [q for q in zz if inside(pts, q[0], q[1])]
+            if len(pts_in) > 1:
+                L.line(pts_in, acc, 10)
+            y += 70
+    elif pat in ("dots", "hearts", "stars", "flowers", "snowflakes"):
         r = 11
         row = 0
         y = y0 + 30
@@ -48,6 +57,16 @@ def cloth(L, pts, p, color=None, shade=True):
                         L.flat(circle(x, y, r), acc)
                     elif pat == "hearts":
                         L.flat(heart(x, y, r + 2), acc)
+                    elif pat == "flowers":
+                        for j in range(5):
+                            a = j * 2 * math.pi / 5
+                            L.flat(circle(x + 8 * math.cos(a), y + 8 * math.sin(a), 7), acc)
+                        L.flat(circle(x, y, 5), p.get("accent2", "#ffd75e"))
+                    elif pat == "snowflakes":
+                        for j in range(3):
+                            a = j * math.pi / 3
+                            dx, dy = 12 * math.cos(a), 12 * math.sin(a)
+                            L.line([(x - dx, y - dy), (x + dx, y + dy)], acc, 5)
                     else:
                         L.flat(star(x, y, r + 3, (r + 3) * 0.45), acc)
                 x += 48
@@ -113,6 +132,68 @@ def top_tee(p):
         L.flat(circle(500, 1042, 6), OUTLINE)
     elif p.get("print") == "star":
         L.shape(star(540, 1050, 50, 22), p.get("accent2", "#ffd75e"))
+    elif p.get("print") == "skull":
+        c = p.get("accent2", "#ffffff")
+        for sx in (-1, 1):
+            L.line([(540 - 56, 1050 + sx * 40), (540 + 56, 1050 - sx * 40)], c, 14)
+        L.shape(smooth([(500, 1060), (500, 1010), (540, 990), (580, 1010), (580, 1060),
+                        (560, 1076), (520, 1076)], n=6), c, sw=5)
+        L.flat(circle(522, 1036, 10), OUTLINE)
+        L.flat(circle(558, 1036, 10), OUTLINE)
+    elif p.get("print") == "flower":
+        for j in range(6):
+            a = j * math.pi / 3
+            L.shape(circle(540 + 30 * math.cos(a), 1050 + 30 * math.sin(a), 22),
+                    p.get("accent2", "#ffffff"), sw=5)
+        L.shape(circle(540, 1050, 18), "#ffd75e", sw=5)
+    elif p.get("print") == "rocket":
+        c = p.get("accent2", "#ffffff")
+        L.shape(smooth([(520, 1100), (520, 1010), (540, 970), (560, 1010), (560, 1100)], n=4), c,
+                sw=5)
+        for sx in (-1, 1):
+            L.shape([(540 + sx * 20, 1060), (540 + sx * 44, 1104), (540 + sx * 20, 1100)], "#e2404f",
+                    sw=5)
+        L.shape(circle(540, 1030, 11), "#7cc6e8", sw=4)
+        L.shape(smooth([(528, 1104), (552, 1104), (540, 1136)], n=3), "#ffb24a", sw=4)
+    elif p.get("print") == "pumpkin":
+        from ui import pumpkin
+        pumpkin(L, 540, 1060, 50, sw=5)
+        L.flat([(516, 1056), (526, 1040), (534, 1056)], "#5a3a1e")
+        L.flat([(546, 1056), (556, 1040), (564, 1056)], "#5a3a1e")
+        L.flat(smooth([(512, 1072), (540, 1082), (568, 1072), (540, 1092)], n=4), "#5a3a1e")
+    elif p.get("print") == "anchor":
+        c = p.get("accent2", "#ffffff")
+        L.line([(540, 1010), (540, 1090)], c, 14)
+        L.line(smooth([(500, 1060), (510, 1090), (540, 1100), (570, 1090), (580, 1060)],
+                      closed=False, n=6), c, 14)
+        L.line([(514, 1030), (566, 1030)], c, 12)
+    elif p.get("print") == "moon":
+        L.shape(circle(540, 1050, 44), p.get("accent2", "#ffe07a"))
+        L.flat(circle(566, 1034, 36), p["color"])
+        L.flat(star(590, 1080, 12, 5), p.get("accent2", "#ffe07a"))
+    elif p.get("print") == "carrot":
+        L.shape([(520, 1010), (560, 1010), (540, 1110)], "#f2a03d", sw=5)
+        for dx in (-12, 0, 12):
+            L.line([(540, 1008), (540 + dx * 2, 970)], "#6fbf6a", 8)
+    elif p.get("print") == "bone":
+        c = p.get("accent2", "#ffffff")
+        L.shape(rrect(500, 1040, 80, 22, 10), c, sw=5)
+        for sx in (-1, 1):
+            for sy in (-1, 1):
+                L.shape(circle(540 + sx * 42, 1051 + sy * 11, 13), c, sw=5)
+        L.flat(rrect(500, 1042, 80, 18, 8), c)
+    elif p.get("print") == "ladybug":
+        L.shape(ellipse(540, 1056, 44, 38), "#e2404f", sw=5)
+        L.line([(540, 1020), (540, 1094)], OUTLINE, 5)
+        for (dx, dy) in ((-20, 1046), (20, 1046), (-18, 1074), (18, 1074)):
+            L.flat(circle(540 + dx, dy, 8), OUTLINE)
+        L.shape(circle(540, 1014, 16), OUTLINE, sw=4)
+    elif p.get("print") == "snowman":
+        L.shape(circle(540, 1076, 32), "#ffffff", sw=5)
+        L.shape(circle(540, 1026, 24), "#ffffff", sw=5)
+        L.flat(circle(532, 1022, 4), OUTLINE)
+        L.flat(circle(548, 1022, 4), OUTLINE)
+        L.flat([(540, 1030), (560, 1034), (540, 1038)], "#f2a03d")
     elif p.get("print") == "paw":
         c = p.get("accent2", "#ffffff")
         L.flat(ellipse(540, 1070, 30, 24), c)
@@ -418,4 +499,197 @@ def mittens(p):
         if p.get("bones"):
             for k in range(3):
                 L.line([(x - 20 + k * 20, y - 20), (x - 20 + k * 20, y + 30)], "#ffffff", 8)
+    return d
+
+
+# ---------------------------------------------------------------- more clothes
+
+@style("Top", "sweater")
+def top_sweater(p):
+    """A knit jumper: ribbed collar, cuffs and hem, and a knitted band across the chest."""
+    d = layers("Top1", "Top2")
+    c = p["color"]
+    d["Top2"].shape(shirt_body(hem=1180, loose=8), darken(c, 0.25), shade=False)
+    L = d["Top1"]
+    cloth(L, shirt_body(hem=1172, loose=8), p)
+    for side in ("L", "R"):
+        pts, end = sleeve(side, 0.95, 54, 46)
+        cloth(L, pts, p)
+        cuff(L, end, side, p.get("rib", darken(c, 0.15)), 46)
+    rib = p.get("rib", darken(c, 0.15))
+    L.shape(rrect(374, 1140, 332, 40, 16), rib)
+    for x in range(390, 700, 18):
+        L.line([(x, 1146), (x, 1174)], darken(rib, 0.15), 4)
+    L.shape(smooth([(462, 846), (540, 876), (618, 846), (610, 872), (540, 900), (470, 872)], n=6),
+            rib)
+    if p.get("band"):
+        band = clip_rect(shirt_body(hem=1172, loose=8), 0, 990, 2000, 1040)
+        L.flat(band, p["band"])
+        for x in range(392, 690, 40):
+            L.flat(smooth([(x, 1015), (x + 20, 998), (x + 40, 1015), (x + 20, 1032)], n=2),
+                   p.get("accent", "#ffffff"))
+    return d
+
+
+@style("Bottom", "tutu")
+def bottom_tutu(p):
+    d = layers("Bottom")
+    L = d["Bottom"]
+    c = p["color"]
+    for k, (y, w) in enumerate(((1236, 220), (1200, 200), (1168, 180))):
+        ruff = []
+        n = 13
+        for i in range(n + 1):
+            t = i / n
+            x = 540 - w + 2 * w * t
+            ruff.append((x, y + (18 if i % 2 else -2)))
+        L.shape(smooth([(540 - w * 0.7, 1120)] + ruff + [(540 + w * 0.7, 1120)], n=6),
+                lighten(c, 0.12 * k), opacity=0.95)
+    L.shape(rrect(386, 1112, 308, 40, 16), p.get("band", darken(c, 0.2)))
+    if p.get("gem"):
+        L.shape(star(540, 1132, 18, 8), p["gem"], sw=4)
+    return d
+
+
+@style("Bottom", "bloomers")
+def bottom_bloomers(p):
+    d = layers("Bottom")
+    L = d["Bottom"]
+    for side in ("L", "R"):
+        a, b, c = F.leg_line(side)
+        cloth(L, ellipse(b[0], 1210, 92, 70), p)
+        L.line([(b[0] - 70, 1266), (b[0] + 70, 1266)], p.get("cuffs", darken(p["color"], 0.25)),
+               12)
+    cloth(L, smooth([(380, 1110), (700, 1110), (712, 1200), (540, 1220), (368, 1200)], n=6), p)
+    L.line([(378, 1130), (702, 1130)], darken(p["color"], 0.25), 8)
+    return d
+
+
+@style("Onepiece", "costume")
+def onepiece_costume(p):
+    """A one-piece suit worn as a costume: the body panel and the legs."""
+    d = layers("Onepiece1", "Onepiece2")
+    c = p["color"]
+    top = d["Onepiece1"]
+    legs = d["Onepiece2"]
+    for side in ("L", "R"):
+        a, b, cc = F.leg_line(side)
+        cloth(legs, tube([(a[0], 1120), b, (cc[0], 1290)], 60, 58, caps=False), p)
+        if p.get("cuffs"):
+            legs.line([(cc[0] - 58, 1282), (cc[0] + 58, 1282)], p["cuffs"], 16)
+    body = smooth([(458, 846), (540, 866), (622, 846), (690, 900), (716, 1040), (716, 1180),
+                   (540, 1232), (364, 1180), (364, 1040), (390, 900)], n=10)
+    cloth(top, body, p)
+    for side in ("L", "R"):
+        pts, end = sleeve(side, p.get("sleeve", 0.9), 56, 48)
+        cloth(top, pts, p)
+        if p.get("cuffs"):
+            cuff(top, end, side, p["cuffs"], 48)
+    kind = p.get("kind")
+    if kind == "bee":
+        for y in (980, 1080, 1180):
+            band = clip_rect(body, 0, y, 2000, y + 44)
+            if len(band) > 2:
+                top.flat(band, OUTLINE, 0.9)
+        top.shape(body, "none", shade=False)
+    elif kind == "penguin":
+        top.flat(ellipse(540, 1050, 110, 150), "#ffffff")
+        top.shape(ellipse(540, 1050, 110, 150), "none", shade=False)
+    elif kind == "pumpkin":
+        for dx in (-90, 0, 90):
+            top.line([(540 + dx, 900), (540 + dx * 1.2, 1200)], darken(c, 0.2), 6)
+        top.flat([(490, 1000), (510, 970), (530, 1000)], "#5a3a1e")
+        top.flat([(550, 1000), (570, 970), (590, 1000)], "#5a3a1e")
+        top.flat(smooth([(480, 1060), (540, 1086), (600, 1060), (540, 1110)], n=6), "#5a3a1e")
+    elif kind == "astronaut":
+        top.shape(rrect(480, 960, 120, 90, 16), "#d9dce3", sw=5)
+        for (x, col) in ((506, "#e2404f"), (540, "#ffd75e"), (574, "#4c9be0")):
+            top.flat(circle(x, 990, 10), col)
+        top.shape(rrect(496, 1016, 88, 20, 8), "#3a4a5c", sw=4)
+        top.line([(376, 1150), (704, 1150)], darken(c, 0.2), 12)
+    elif kind == "ladybug":
+        top.line([(540, 860), (540, 1230)], OUTLINE, 8)
+        for (dx, dy) in ((-90, 960), (80, 1000), (-70, 1110), (96, 1150)):
+            top.flat(circle(540 + dx, dy, 26), OUTLINE)
+    if p.get("buttons"):
+        for y in (920, 990, 1060):
+            top.shape(circle(540, y, 12), p["buttons"], sw=4)
+    return d
+
+
+@style("Outer", "puffer")
+def outer_puffer(p):
+    d = layers("Outer1", "Outer2", "Outer3")
+    c = p["color"]
+    hem = p.get("hem", 1170)
+    d["Outer3"].shape(smooth([(430, 850), (650, 850), (730, 920), (744, hem + 10),
+                              (540, hem + 24), (336, hem + 10), (350, 920)], n=10),
+                      darken(c, 0.3), shade=False)
+    for panel in coat_panels(hem, p.get("open", 10)):
+        cloth(d["Outer2"], panel, p)
+        for y in range(920, hem, 60):
+            clip = clip_rect(panel, 0, y - 2, 2000, y + 2)
+            if len(clip) > 2:
+                d["Outer2"].flat(clip, darken(c, 0.25))
+    d["Outer2"].shape(smooth([(440, 870), (540, 850), (640, 870), (650, 920), (540, 900),
+                              (430, 920)], n=8), p.get("collar", lighten(c, 0.2)))
+    for side in ("L", "R"):
+        pts, end = sleeve(side, 0.95, 62, 54)
+        cloth(d["Outer1"], pts, p)
+        a, b, cc = F.arm_line(side)
+        for t in (0.35, 0.7):
+            q = lerp(b, cc, t)
+            d["Outer1"].line([(q[0] - 40, q[1] - 20), (q[0] + 40, q[1] + 20)], darken(c, 0.25), 4)
+        cuff(d["Outer1"], end, side, darken(c, 0.2), 52)
+    return d
+
+
+@style("Shoes", "flats")
+def shoes_flats(p):
+    d = layers("Shoes")
+    L = d["Shoes"]
+    for f, sx in ((F.FOOT_L, -1), (F.FOOT_R, 1)):
+        x, y = f
+        L.shape(smooth([(x - 74, y + 30), (x - 70, y - 10), (x - 30, y - 30), (x + 30, y - 30),
+                        (x + 74, y - 6), (x + 78, y + 30)], n=8), p["color"])
+        L.flat(ellipse(x, y - 18, 36, 12), lighten(p["color"], 0.45))
+        if p.get("curl"):
+            L.shape(smooth([(x + sx * 70, y), (x + sx * 110, y - 40), (x + sx * 90, y - 70),
+                            (x + sx * 84, y - 44), (x + sx * 70, y - 20)], n=6), p["color"], sw=5)
+            L.shape(circle(x + sx * 92, y - 74, 10), p.get("bow", "#ffd75e"), sw=4)
+        elif p.get("bow"):
+            L.shape(heart(x, y - 28, 16), p["bow"], sw=4)
+    return d
+
+
+@style("Shoes", "moonboots")
+def shoes_moonboots(p):
+    d = layers("Shoes")
+    L = d["Shoes"]
+    for f in (F.FOOT_L, F.FOOT_R):
+        x, y = f
+        L.shape(smooth([(x - 70, 1230), (x + 70, 1230), (x + 84, y), (x + 92, y + 44),
+                        (x - 92, y + 44), (x - 84, y)], n=8), p["color"])
+        for yy in (1262, 1300):
+            L.line([(x - 74, yy), (x + 74, yy)], darken(p["color"], 0.2), 6)
+        L.shape(rrect(x - 94, y + 26, 188, 26, 12), p.get("sole", "#9aa6b5"))
+        if p.get("fur"):
+            L.shape(rrect(x - 80, 1214, 160, 40, 20), p["fur"])
+    return d
+
+
+@style("Gloves", "hook")
+def gloves_hook(p):
+    """A pirate's hook on one paw and a plain glove on the other."""
+    d = layers("Gloves")
+    L = d["Gloves"]
+    x, y = F.PAW_L
+    L.shape(ellipse(x, y + 6, 46, 48), p.get("color", "#f1e2c6"))
+    L.shape(rrect(x - 44, y - 56, 88, 26, 12), p.get("cuff", "#b07a4f"))
+    x, y = F.PAW_R
+    L.shape(rrect(x - 40, y - 60, 80, 56, 14), p.get("cuff", "#b07a4f"))
+    L.line(smooth([(x, y), (x, y + 50), (x + 30, y + 80), (x + 56, y + 60), (x + 50, y + 36)],
+                  closed=False, n=8), OUTLINE, 22)
+    L.line(smooth([(x, y), (x, y + 50), (x + 30, y + 80), (x + 56, y + 60), (x + 50, y + 36)],
+                  closed=False, n=8), "#d9dce3", 10)
     return d

@@ -374,3 +374,244 @@ def back_braids(p):
             L.shape(ellipse(x + sx * (8 + k * 6), 640 + k * 64, 40 - k * 2, 40), c)
         L.shape(circle(x + sx * 44, 1020, 20), p.get("tie", "#ffd75e"))
     return d
+
+
+# ---------------------------------------------------------------- more faces and hair
+
+@style("Eye", "spiral")
+def eye_spiral(p):
+    d = layers("Eye")
+    L = d["Eye"]
+    for (x, y) in EYES:
+        L.shape(circle(x, y, 38), "#ffffff", shade=False)
+        pts = [(x + 3 * t * math.cos(t * 0.9), y + 3 * t * math.sin(t * 0.9))
+               for t in [i * 0.5 for i in range(0, 23)]]
+        L.line(pts, p.get("color", OUTLINE), 6)
+    return d
+
+
+@style("Eye", "cross")
+def eye_cross(p):
+    d = layers("Eye")
+    L = d["Eye"]
+    for (x, y) in EYES:
+        for sx in (-1, 1):
+            L.line([(x - 22, y - 22 * sx), (x + 22, y + 22 * sx)], p.get("color", OUTLINE), 12)
+    return d
+
+
+@style("Eye", "sharp")
+def eye_sharp(p):
+    """Determined eyes: the top lid cut straight at a slant."""
+    d = layers("Eye")
+    L = d["Eye"]
+    for (x, y), sx in ((F.EYE_L, -1), (F.EYE_R, 1)):
+        top = [(x - 38, y - 10 - sx * 8), (x + 38, y - 10 + sx * 8)]
+        eye = [top[0], top[1]] + ellipse(x, y + 4, 38, 30, a0=0, a1=math.pi, n=24)
+        L.shape(eye, "#ffffff", shade=False)
+        L.flat(circle(x, y + 8, 18), p["iris"])
+        L.flat(circle(x, y + 10, 9), darken(p["iris"], 0.7))
+        L.flat(circle(x - 6, y + 2, 5), "#ffffff")
+        L.line(top, OUTLINE, 12)
+    return d
+
+
+@style("Eye", "dot")
+def eye_dot(p):
+    d = layers("Eye")
+    L = d["Eye"]
+    r = p.get("r", 18)
+    for (x, y) in EYES:
+        L.flat(ellipse(x, y, r, r * 1.25), OUTLINE)
+        L.flat(circle(x - r * 0.35, y - r * 0.45, r * 0.35), "#ffffff")
+        if p.get("lash"):
+            for k in (-1, 0, 1):
+                L.line([(x + k * 14, y - r * 1.2), (x + k * 20, y - r * 1.2 - 16)], OUTLINE, 5)
+    return d
+
+
+@style("Eye", "surprised")
+def eye_surprised(p):
+    d = layers("Eye")
+    L = d["Eye"]
+    for (x, y) in EYES:
+        L.shape(circle(x, y, 42), "#ffffff", shade=False)
+        L.flat(circle(x, y + 4, 11), p.get("iris", OUTLINE))
+        L.flat(circle(x - 3, y, 3), "#ffffff")
+    return d
+
+
+@style("Mouth", "mustache")
+def mouth_mustache(p):
+    d = layers("Mouth")
+    L = d["Mouth"]
+    c = p.get("color", "#5a3a2e")
+    for sx in (-1, 1):
+        L.shape(smooth([(540, 786), (540 + sx * 40, 774), (540 + sx * 84, 780),
+                        (540 + sx * 100, 764), (540 + sx * 96, 796), (540 + sx * 50, 806)], n=8), c,
+                sw=5)
+    L.line(smooth([(522, 818), (540, 826), (558, 818)], closed=False, n=4), OUTLINE, 5)
+    return d
+
+
+@style("Mouth", "shout")
+def mouth_shout(p):
+    d = layers("Mouth")
+    L = d["Mouth"]
+    L.shape([(510, 784), (570, 784), (540, 846)], "#8a3040", sw=6)
+    L.flat(smooth([(526, 826), (554, 826), (540, 842)], n=3), "#f47f95")
+    L.flat([(514, 788), (566, 788), (560, 798), (520, 798)], "#ffffff")
+    return d
+
+
+@style("Mouth", "pout")
+def mouth_pout(p):
+    d = layers("Mouth")
+    L = d["Mouth"]
+    L.shape(smooth([(516, 806), (540, 794), (564, 806), (540, 818)], n=6),
+            p.get("color", "#f47f95"), sw=5)
+    if p.get("drop"):
+        L.shape(smooth([(578, 806), (588, 830), (578, 842), (568, 830)], n=6), "#bfe6fb", sw=4)
+    return d
+
+
+@style("Mouth", "zigzag")
+def mouth_zigzag(p):
+    d = layers("Mouth")
+    L = d["Mouth"]
+    L.line([(500, 804), (516, 792), (532, 806), (548, 792), (564, 806), (580, 792)], OUTLINE, 6)
+    if p.get("sweat"):
+        L.shape(smooth([(640, 760), (652, 790), (640, 804), (628, 790)], n=6), "#bfe6fb", sw=4)
+    return d
+
+
+@style("Mouth", "bigsmile")
+def mouth_bigsmile(p):
+    d = layers("Mouth")
+    L = d["Mouth"]
+    L.shape(ellipse(540, 796, 50, 34, a0=0, a1=math.pi, n=32) + [(490, 796)], "#8a3040", sw=6)
+    L.flat(ellipse(540, 816, 26, 12), "#f47f95")
+    if p.get("teeth"):
+        L.flat([(500, 798), (580, 798), (574, 808), (506, 808)], "#ffffff")
+    return d
+
+
+@style("Eyebrow", "bushy")
+def brow_bushy(p):
+    d = layers("Eyebrow")
+    L = d["Eyebrow"]
+    for (x, y), sx in ((F.BROW_L, -1), (F.BROW_R, 1)):
+        tilt = p.get("tilt", 0) * sx
+        L.shape(smooth([(x - 44, y + 10 - tilt), (x - 30, y - 12), (x + 30, y - 14),
+                        (x + 46, y + 8 + tilt), (x, y + 6)], n=8), p["color"], sw=5)
+    return d
+
+
+@style("Eyebrow", "flat")
+def brow_flat(p):
+    d = layers("Eyebrow")
+    L = d["Eyebrow"]
+    for (x, y), sx in ((F.BROW_L, -1), (F.BROW_R, 1)):
+        t = p.get("tilt", 0) * sx
+        L.line([(x - 34, y - t), (x + 34, y + t)], p["color"], p.get("w", 12))
+    return d
+
+
+@style("Cheek", "paint")
+def cheek_paint(p):
+    d = layers("Cheek")
+    L = d["Cheek"]
+    kind = p.get("mark", "stripes")
+    for (x, y), sx in ((F.CHEEK_L, -1), (F.CHEEK_R, 1)):
+        if kind == "stripes":
+            for k in (-14, 14):
+                L.line([(x - 30, y + k - 6), (x + 30, y + k + 6)], p["color"], 10)
+        elif kind == "snowflake":
+            for j in range(3):
+                a = j * math.pi / 3
+                dx, dy = 20 * math.cos(a), 20 * math.sin(a)
+                L.line([(x - dx, y - dy), (x + dx, y + dy)], p["color"], 6)
+        elif kind == "dots":
+            for (dx, dy) in ((-16, -8), (10, -14), (4, 10)):
+                L.flat(circle(x + dx * sx, y + dy, 8), p["color"])
+        else:  # whiskers
+            for k in (-14, 0, 14):
+                L.line([(x - 34 * sx, y + k * 0.6), (x + 34 * sx, y + k * 1.4)], p["color"], 4)
+    return d
+
+
+@style("FrontHair", "side")
+def hair_side(p):
+    """A side part: a long lock swept to one side and a short one on the other."""
+    d = layers("FrontHair")
+    L = d["FrontHair"]
+    c = p["color"]
+    pts = [(372, 660), (380, 560), (440, 520), (540, 506), (640, 520), (700, 560), (708, 610),
+           (660, 570), (600, 560), (560, 544), (500, 580), (440, 640), (400, 720)]
+    if p.get("flip"):
+        pts = [(1080 - x, y) for (x, y) in pts]
+    L.shape(smooth(pts, n=8), c)
+    L.shine(470, 540, 46, 12, -0.2, 0.4)
+    if p.get("clip"):
+        L.shape(star(660 if not p.get("flip") else 420, 548, 22, 10), p["clip"], sw=5)
+    return d
+
+
+@style("FrontHair", "mohawk")
+def hair_mohawk(p):
+    d = layers("FrontHair")
+    L = d["FrontHair"]
+    c = p["color"]
+    pts = [(500, 540)]
+    for k in range(6):
+        x = 500 + k * 16
+        pts += [(x, 440 - abs(k - 2.5) * 8), (x + 8, 500)]
+    pts += [(590, 540), (540, 556)]
+    L.shape(smooth(pts, n=3), c)
+    return d
+
+
+@style("BackHair", "bob")
+def back_bob(p):
+    d = layers("BackHair")
+    L = d["BackHair"]
+    c = p["color"]
+    y1 = p.get("len", 860)
+    L.shape(smooth([(540, 470), (700, 490), (800, 620), (812, y1), (740, y1 + 30), (700, y1 - 20),
+                    (540, y1 - 40), (380, y1 - 20), (340, y1 + 30), (268, y1), (280, 620),
+                    (380, 490)], n=10), c)
+    L.shine(390, 600, 26, 60, 0.2, 0.3)
+    if p.get("band"):
+        L.line(smooth([(350, 600), (420, 500), (540, 470), (660, 500), (730, 600)], closed=False,
+                      n=8), p["band"], 20)
+    return d
+
+
+@style("BackHair", "curly")
+def back_curly(p):
+    d = layers("BackHair")
+    L = d["BackHair"]
+    c = p["color"]
+    y1 = p.get("len", 1000)
+    for k in range(9):
+        t = k / 8
+        for sx in (-1, 1):
+            x = 540 + sx * (230 + 60 * math.sin(t * math.pi * 0.9))
+            y = 520 + (y1 - 560) * t
+            L.shape(circle(x, y, 66 - 12 * t), c)
+    L.shape(smooth([(540, 460), (700, 490), (780, 620), (540, 640), (300, 620), (380, 490)],
+                   n=8), c)
+    return d
+
+
+@style("BackHair", "sideponytail")
+def back_sidepony(p):
+    d = layers("BackHair")
+    L = d["BackHair"]
+    c = p["color"]
+    L.shape(smooth([(300, 560), (250, 640), (230, 820), (270, 1000), (320, 1060), (310, 900),
+                    (330, 740), (380, 620)], n=10), c)
+    L.shape(smooth([(540, 470), (700, 500), (780, 620), (540, 640), (300, 620), (380, 500)],
+                   n=8), c)
+    L.shape(circle(330, 580, 28), p.get("tie", "#ff8fab"))
+    return d

@@ -43,6 +43,27 @@ def front_confetti(p):
                    OUTLINE, 6)
         elif shape == "petal":
             L.shape(ellipse(x, y, s * 0.6, s * 0.35, rot=i), c, sw=4)
+        elif shape == "snowflake":
+            for j in range(3):
+                a = j * math.pi / 3 + i
+                dx, dy = s * math.cos(a), s * math.sin(a)
+                L.line([(x - dx, y - dy), (x + dx, y + dy)], OUTLINE, 11)
+                L.line([(x - dx, y - dy), (x + dx, y + dy)], c, 5)
+        elif shape == "leaf":
+            L.shape(smooth([(x - s, y), (x, y - s * 0.5), (x + s, y), (x, y + s * 0.5)], n=6),
+                    c, sw=4)
+            L.line([(x - s * 0.8, y), (x + s * 0.8, y)], darken(c, 0.3), 3)
+        elif shape == "bat":
+            for sx in (-1, 1):
+                L.shape([(x + sx * s * 0.3, y), (x + sx * s * 1.3, y - s * 0.5),
+                         (x + sx * s * 1.1, y + s * 0.2), (x + sx * s * 0.5, y + s * 0.3)], c,
+                        sw=4)
+            L.shape(circle(x, y, s * 0.45), c, sw=4)
+        elif shape == "fish":
+            L.shape(ellipse(x, y, s * 0.7, s * 0.4), c, sw=4)
+            L.shape([(x + s * 0.6, y), (x + s * 1.1, y - s * 0.4), (x + s * 1.1, y + s * 0.4)], c,
+                    sw=4)
+            L.flat(circle(x - s * 0.35, y - s * 0.08, 4), OUTLINE)
     return d
 
 
@@ -142,6 +163,50 @@ def rear_sky(p):
         L.flat(circle(x + 36, y - 6, 8), OUTLINE)
         L.line(smooth([(x - 30, y + 30), (x, y + 46), (x + 30, y + 30)], closed=False, n=6),
                OUTLINE, 6)
+    elif p["thing"] == "planet":
+        c = p.get("color", "#c9b5f2")
+        L.line(ellipse(x, y, 190, 44, rot=-0.3, a0=math.pi, a1=2 * math.pi, n=40), "#ffd75e", 18)
+        L.shape(circle(x, y, 110), c)
+        L.flat(circle(x - 40, y - 30, 22), darken(c, 0.12))
+        L.flat(circle(x + 30, y + 40, 14), darken(c, 0.12))
+        L.line(ellipse(x, y, 190, 44, rot=-0.3, a0=0, a1=math.pi, n=40), "#ffd75e", 18)
+        for (dx, dy, r) in ((-210, -120, 16), (150, -160, 12), (-160, 170, 14)):
+            L.shape(star(x + dx, y + dy, r, r * 0.45), "#fff3a0", sw=4)
+    elif p["thing"] == "snowman":
+        L.shape(circle(x, y + 120, 110), "#ffffff")
+        L.shape(circle(x, y - 40, 76), "#ffffff")
+        L.flat(circle(x - 24, y - 56, 9), OUTLINE)
+        L.flat(circle(x + 24, y - 56, 9), OUTLINE)
+        L.shape([(x, y - 36), (x + 60, y - 26), (x, y - 18)], "#f2a03d", sw=5)
+        L.shape(rrect(x - 80, y + 14, 160, 30, 12), p.get("color", "#e2404f"))
+        for dy in (90, 140):
+            L.flat(circle(x, y + dy, 10), OUTLINE)
+        L.shape(rrect(x - 50, y - 160, 100, 60, 8), "#3c3440")
+        L.shape(rrect(x - 74, y - 108, 148, 16, 6), "#3c3440")
+    elif p["thing"] == "fence":
+        c = p.get("color", "#ffffff")
+        for k in range(6):
+            px = x - 250 + k * 100
+            L.shape([(px - 30, y + 200), (px - 30, y - 40), (px, y - 80), (px + 30, y - 40),
+                     (px + 30, y + 200)], c)
+        L.shape(rrect(x - 300, y + 10, 600, 30, 8), darken(c, 0.08))
+        L.shape(rrect(x - 300, y + 120, 600, 30, 8), darken(c, 0.08))
+        for (fx, fc) in ((x - 220, "#ff9fb6"), (x - 60, "#ffd75e"), (x + 140, "#c9b5f2")):
+            L.line([(fx, y + 200), (fx, y + 70)], "#5a9a48", 10)
+            for j in range(5):
+                a = j * 2 * math.pi / 5
+                L.shape(circle(fx + 20 * math.cos(a), y + 60 + 20 * math.sin(a), 16), fc, sw=4)
+            L.flat(circle(fx, y + 60, 11), "#ffd75e")
+    elif p["thing"] == "ghosts":
+        for (dx, dy, s2) in ((0, 0, 1.0), (-200, 140, 0.7), (120, 220, 0.6)):
+            cx, cy = x + dx, y + dy
+            L.shape(smooth([(cx - 70 * s2, cy + 70 * s2), (cx - 76 * s2, cy - 40 * s2),
+                            (cx, cy - 100 * s2), (cx + 76 * s2, cy - 40 * s2),
+                            (cx + 70 * s2, cy + 70 * s2), (cx + 35 * s2, cy + 46 * s2),
+                            (cx, cy + 74 * s2), (cx - 35 * s2, cy + 46 * s2)], n=8), "#ffffff",
+                    opacity=0.9)
+            L.flat(circle(cx - 22 * s2, cy - 20 * s2, 9 * s2), OUTLINE)
+            L.flat(circle(cx + 22 * s2, cy - 20 * s2, 9 * s2), OUTLINE)
     elif p["thing"] == "cloud":
         for (dx, dy) in ((0, 0), (-250, 180)):
             cx, cy = x + dx, y + dy
@@ -281,6 +346,106 @@ def pet(p):
         for (dx, dy) in ((-40, 0), (0, -20), (40, 0), (-20, 30), (20, 30)):
             L.shape(circle(x + dx, y + 10 + dy, 18), darken(c, 0.2), sw=4)
         L.flat(circle(x + 90, y, 6), OUTLINE)
+    elif k == "parrot":
+        L.shape(smooth([(x + 20, y + 40), (x + 60, y + 120), (x + 30, y + 130), (x, y + 60)], n=6),
+                p.get("tail", "#4c9be0"))
+        L.shape(ellipse(x, y, 56, 74), c)
+        L.shape(ellipse(x + 24, y + 10, 26, 50, rot=-0.3), p.get("wing", "#6fbf6a"))
+        L.shape(smooth([(x - 50, y - 40), (x - 90, y - 30), (x - 80, y), (x - 44, y - 14)], n=6),
+                "#ffd75e", sw=5)
+        L.flat(circle(x - 14, y - 42, 9), OUTLINE)
+        L.flat(circle(x - 16, y - 45, 3), "#ffffff")
+        L.shape([(x - 10, y - 80), (x + 4, y - 110), (x + 14, y - 78)], c, sw=5)
+    elif k == "ladybug":
+        L.shape(circle(x - 66, y + 10, 34), OUTLINE, sw=5)
+        L.shape(ellipse(x, y + 16, 80, 66), c)
+        L.line([(x + 4, y - 46), (x + 4, y + 80)], OUTLINE, 6)
+        for (dx, dy) in ((-40, 0), (40, -4), (-30, 44), (44, 40)):
+            L.flat(circle(x + dx, y + dy, 14), OUTLINE)
+        L.flat(circle(x - 74, y + 2, 6), "#ffffff")
+        L.flat(circle(x - 56, y + 2, 6), "#ffffff")
+    elif k == "bee":
+        for sx in (-1, 1):
+            L.shape(ellipse(x + sx * 30, y - 60, 30, 44, rot=sx * 0.4), "#e8f6ff", sw=5,
+                    opacity=0.9)
+        L.shape(ellipse(x, y, 76, 56), c)
+        for dx in (-20, 20):
+            L.flat(rrect(x + dx - 10, y - 52, 20, 104, 8), OUTLINE, 0.85)
+        L.shape(ellipse(x, y, 76, 56), "none", shade=False)
+        _eyes(L, x - 44, y - 6, 12, 6)
+        L.shape([(x + 74, y - 6), (x + 100, y), (x + 74, y + 8)], OUTLINE, sw=4)
+    elif k == "frog":
+        for sx in (-1, 1):
+            L.shape(circle(x + sx * 40, y - 50, 28), c)
+            L.flat(circle(x + sx * 40, y - 50, 15), "#ffffff")
+            L.flat(circle(x + sx * 40, y - 48, 8), OUTLINE)
+        L.shape(ellipse(x, y + 10, 86, 56), c)
+        L.flat(ellipse(x, y + 30, 54, 26), lighten(c, 0.5))
+        L.line(smooth([(x - 30, y + 6), (x, y + 20), (x + 30, y + 6)], closed=False, n=4),
+               OUTLINE, 5)
+        L.flat(ellipse(x - 56, y + 10, 12, 8), "#ff8fab", 0.6)
+        L.flat(ellipse(x + 56, y + 10, 12, 8), "#ff8fab", 0.6)
+    elif k == "penguin":
+        L.shape(ellipse(x, y, 66, 84), c)
+        L.flat(ellipse(x, y + 14, 46, 64), "#ffffff")
+        for sx in (-1, 1):
+            L.shape(ellipse(x + sx * 66, y + 10, 16, 40, rot=sx * 0.3), c, sw=5)
+            L.shape(ellipse(x + sx * 26, y + 84, 24, 12), "#f2a03d", sw=5)
+        _eyes(L, x, y - 30, 16, 6)
+        L.shape([(x - 10, y - 18), (x + 10, y - 18), (x, y - 4)], "#f2a03d", sw=4)
+        if p.get("scarf"):
+            L.shape(rrect(x - 56, y - 6, 112, 22, 10), p["scarf"], sw=5)
+    elif k == "owl":
+        for sx in (-1, 1):
+            L.shape([(x + sx * 30, y - 70), (x + sx * 60, y - 110), (x + sx * 66, y - 56)], c)
+        L.shape(ellipse(x, y, 74, 84), c)
+        L.flat(ellipse(x, y + 26, 46, 48), lighten(c, 0.45))
+        for sx in (-1, 1):
+            L.shape(circle(x + sx * 30, y - 30, 26), "#fff7ec", sw=5)
+            L.flat(circle(x + sx * 30, y - 30, 13), OUTLINE)
+            L.flat(circle(x + sx * 28, y - 34, 4), "#ffffff")
+        L.shape([(x - 10, y - 10), (x + 10, y - 10), (x, y + 10)], "#f2a03d", sw=4)
+    elif k == "snail":
+        L.shape(smooth([(x - 100, y + 60), (x - 90, y + 20), (x - 60, y - 30), (x - 40, y + 30),
+                        (x + 100, y + 40), (x + 110, y + 64)], n=8), lighten(c, 0.3))
+        for sx in (-1,):
+            L.line([(x - 80, y + 10), (x - 96, y - 50)], OUTLINE, 5)
+            L.line([(x - 66, y + 10), (x - 64, y - 54)], OUTLINE, 5)
+            L.flat(circle(x - 96, y - 54, 8), OUTLINE)
+            L.flat(circle(x - 64, y - 58, 8), OUTLINE)
+        L.shape(circle(x + 30, y - 10, 64), p.get("shell", "#f2a03d"))
+        L.line(smooth([(x + 30, y - 10), (x + 54, y - 20), (x + 50, y - 50), (x + 16, y - 56),
+                       (x - 10, y - 20), (x + 4, y + 30), (x + 50, y + 40), (x + 84, y)],
+                      closed=False, n=6), darken(p.get("shell", "#f2a03d"), 0.3), 6)
+    elif k == "duckling":
+        L.shape(ellipse(x + 10, y + 26, 80, 52), c)
+        L.shape(circle(x - 40, y - 36, 46), c)
+        L.shape(ellipse(x - 92, y - 28, 26, 12), "#f2a03d", sw=5)
+        L.flat(circle(x - 50, y - 46, 7), OUTLINE)
+        L.shape(ellipse(x + 30, y + 16, 36, 22, rot=-0.3), darken(c, 0.08), sw=5)
+        if p.get("bow"):
+            L.shape(heart(x - 30, y - 86, 16), p["bow"], sw=4)
+    elif k == "kitten":
+        for sx in (-1, 1):
+            L.shape([(x + sx * 30, y - 50), (x + sx * 60, y - 100), (x + sx * 70, y - 36)], c)
+            L.flat([(x + sx * 40, y - 54), (x + sx * 58, y - 84), (x + sx * 62, y - 46)],
+                   "#f4a7b4")
+        L.shape(tube([(x + 60, y + 40), (x + 110, y + 20), (x + 120, y - 30)], 12, 9), c, sw=5)
+        L.shape(ellipse(x, y, 76, 64), c)
+        _eyes(L, x, y - 8, 24, 7)
+        L.shape([(x - 7, y + 10), (x + 7, y + 10), (x, y + 18)], "#f08a9a", sw=3)
+        for sy in (-1, 1):
+            L.line([(x - 40, y + 14 + sy * 4), (x - 90, y + 10 + sy * 14)], OUTLINE, 3)
+            L.line([(x + 40, y + 14 + sy * 4), (x + 90, y + 10 + sy * 14)], OUTLINE, 3)
+    elif k == "robot":
+        L.line([(x, y - 84), (x, y - 120)], OUTLINE, 6)
+        L.shape(circle(x, y - 124, 14), "#ff6f7f", sw=5)
+        L.shape(rrect(x - 64, y - 86, 128, 96, 24), c)
+        L.shape(rrect(x - 46, y - 66, 92, 50, 16), "#3a4a5c", sw=5)
+        L.flat(circle(x - 20, y - 42, 9), "#8ff0d8")
+        L.flat(circle(x + 20, y - 42, 9), "#8ff0d8")
+        L.shape(rrect(x - 54, y + 14, 108, 70, 20), darken(c, 0.1))
+        L.shape(circle(x, y + 48, 14), "#ffd75e", sw=4)
     from svg import transformed
     d["Pet"] = transformed(L, 1.5, x * (1 - 1.5), y * (1 - 1.5), stroke_scale=1.0)
     return d
