@@ -198,6 +198,40 @@ bool ScriptDriver::RunLine(std::string_view line, std::string* error) {
     } else if (cmd == "expect-not") {
         if (GameObject* o = engine_.world().Find(rest))
             return Fail(error, fmt::format("{} exists and is active", o->Path()));
+    } else if (cmd == "press") {
+        if (held_) return Fail(error, "press while another press is held");
+        const auto at = CentreOf(rest, error);
+        if (!at) return false;
+        in.InjectPointerMove(*at);
+        in.InjectPointerDown(*at);
+        engine_.Step();
+        held_ = *at;
+    } else if (cmd == "move") {
+        if (!held_) return Fail(error, "move needs a press first");
+        std::optional<Vec2> to;
+        if (rest.starts_with("to ")) {
+            rest.remove_prefix(3);
+            to = CentreOf(Trim(rest), error);
+            if (!to) return false;
+        } else {
+            const std::string_view a = NextWord(rest);
+            double dx = 0, dy = 0;
+            if (!ParseDouble(a, dx) || !ParseDouble(Trim(rest), dy))
+                return Fail(error, "move needs DX DY or to PATH");
+            to = *held_ + Vec2{static_cast<float>(dx), static_cast<float>(dy)};
+        }
+        const Vec2 from = *held_;
+        const int steps = std::max(1, dragSteps);
+        for (int i = 1; i <= steps; ++i) {
+            in.InjectPointerMove(from + (*to - from) * (static_cast<float>(i) / steps));
+            engine_.Step();
+        }
+        held_ = *to;
+    } else if (cmd == "release") {
+        if (!held_) return Fail(error, "release needs a press first");
+        in.InjectPointerUp(*held_);
+        engine_.Step();
+        held_.reset();
     } else if (cmd == "quit") {
         quit_ = true;
     } else {

@@ -2,10 +2,12 @@
 // Plays player actions, one per line, through injected input (the headless driver and tests):
 //   wait SECONDS | frames N | tap PATH | drag PATH DX DY | drag PATH to PATH | back |
 //   type TEXT | key NAME | screenshot FILE.png | expect PATH | expect-not PATH | quit
+//   press PATH | move DX DY | move to PATH | release   (a drag held across lines)
 // PATH is an object name path (World's rules, `*` for one level). A tap lands at the centre of
 // the object's on-screen rectangle, so a covered control gets no tap. DX DY are screen pixels
 // (y down). Blank lines and lines starting with '#' are skipped.
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -45,6 +47,8 @@ class ScriptDriver {
     Engine& engine_;
     std::filesystem::path screenshotDir_;
     bool quit_ = false;
+    // Where a press held across lines is (press, move, release).
+    std::optional<Vec2> held_;
 };
 
 }  // namespace engine

@@ -23,6 +23,7 @@
 #include "game/app/UiDemoScene.h"
 #include "game/catalog/UpdateCatalogCommand.h"
 #include "game/dressup/DressUpScreen.h"
+#include "game/dressup/MainCanvas.h"
 #include "game/shell/ShellScenes.h"
 #include "platform/Services.h"
 
@@ -112,6 +113,11 @@ void RegisterFlags(engine::CommandLine& cli, Options& o) {
         *e = "expected a positive number";
         return false;
     });
+    cli.Add("--nod", "", "start the head nod when the dress-up screen opens, as a capture does",
+            [](std::string_view, std::string*) {
+                game::MainCanvas::startPartsMotionOnOpen = true;
+                return true;
+            });
     cli.Add("--seed", "N", "seed the random source (repeatable runs)",
             [](std::string_view v, std::string* e) {
                 long s = 0;

@@ -202,24 +202,6 @@ void Cat::SetWidgetsActive(bool active) {
         if (o) o->SetActive(active);
 }
 
-void Cat::StartMoveCatParts(CatParts& catParts, float, float) {
-    if (catParts.isNotDelete) return;
-    SetWidgetsActive(false);
-}
-
-void Cat::MoveCatParts(CatParts& catParts, float, float, float moveX, float moveY) {
-    for (auto* o : GroupOf(catParts.catPartsKindSeq, catParts.catPartsGroup)) {
-        if (auto* drag = o->GetComponent<Drag>()) drag->OnSetMouseDrag(moveX, moveY);
-    }
-}
-
-void Cat::EndMoveCatParts(CatParts& catParts, float, float) {
-    if (dbManager)
-        for (auto* o : GroupOf(catParts.catPartsKindSeq, catParts.catPartsGroup))
-            if (const CatParts* c = CatPartsOf(o)) dbManager->UpdateCatParts(*c);
-    SetWidgetsActive(true);
-}
-
 std::vector<const CatParts*> Cat::CollectCatParts() const {
     return PartRecordsUnder(gameObject());
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/scene/Object.h"
 #include "game/cat/CatParts.h"
 #include "game/cat/Multicast.h"
 #include "game/catalog/CatPartsSource.h"
@@ -22,6 +23,7 @@ namespace game {
 
 class DBManager;
 class MainCanvas;
+class Trash;
 
 // Kind seq -> group number -> the part objects of that placement, in creation order.
 using GroupTable = std::map<int, std::vector<engine::GameObject*>>;
@@ -79,6 +81,16 @@ class Cat : public BasicBehaviour, public CatPartsSource {
     void MoveCatParts(CatParts& catParts, float touchX, float touchY, float moveX, float moveY);
     void EndMoveCatParts(CatParts& catParts, float touchX, float touchY);
 
+    // --- Moving, trashing and the slide (Cat_Move.cpp, Cat_Anim.cpp)
+    // Takes the placement of `catParts` off the cat and out of the store.
+    void TrashCat(CatParts& catParts);
+    // Recomputes the kinds the worn items hide, after parts were taken off.
+    void RefreshRemovedKinds();
+    // Starts a slide towards the place UIInfo::isBottomOpen asks for; the callback runs in the
+    // frame after the cat arrived.
+    void ToggleCat(EndCatAnim endCatAnim);
+    Trash* trash = nullptr;
+
     // Every part object of the cat (container by container), for the store's slot copy.
     std::vector<const CatParts*> CollectCatParts() const override;
     // The part objects of one placement; empty when there is none.
@@ -86,11 +98,19 @@ class Cat : public BasicBehaviour, public CatPartsSource {
 
   protected:
     void Start() override;
+    void Update() override;
 
   private:
     void ResetGroupTables();
     void RemoveHandlers(engine::GameObject* part);
     void SetWidgetsActive(bool active);
+    Trash* TrashCan();
+    void EndMoveWidgets();
+    void CheckMovingPartGone();
+    // The part a finger is dragging; should it go before the finger lifts (the cat reloaded),
+    // the panel's widgets come back and the can goes.
+    engine::Weak<engine::GameObject> movingPart_;
+    bool moving_ = false;
 
     bool initialized_ = false;
 };

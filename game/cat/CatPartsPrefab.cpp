@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 
@@ -92,6 +93,11 @@ void CatPartsPrefab::Start() {
     startPosition = transform().position();
     rotatePivot = {startPosition.x, startPosition.y - kPivotDrop, startPosition.z};
     placed_ = true;
+    // A nod started before the part was placed rests where it has just been put.
+    if (startRotateAnim) {
+        const auto p = transform().localPosition();
+        catParts->startPosition = {p.x, p.y, p.z};
+    }
 }
 
 void CatPartsPrefab::StartCatPartsAnim() {
@@ -116,6 +122,9 @@ void CatPartsPrefab::EndCatPartsAnim() {
 
 void CatPartsPrefab::SetCatPartsPrefebAnim(CatParts& sender, engine::Vec3 point, engine::Vec3 axis,
                                            float angle) {
+    // A part placed while the head nods has no rest pose to return to, so it stays still
+    // until the nod is started again.
+    if (!startRotateAnim) return;
     if (!catParts || sender.catPartsSubItemType != CatPartsSubItemType::MainHead) return;
     if (!IsHeadFollower(static_cast<int>(catParts->catPartsSubItemType))) return;
     transform().RotateAround(point, axis, angle);
@@ -123,20 +132,43 @@ void CatPartsPrefab::SetCatPartsPrefebAnim(CatParts& sender, engine::Vec3 point,
 
 void CatPartsPrefab::MoveCatPartsAnim(float /*moveY*/) {
     if (!isPivot) return;
-    const auto p = transform().position();
+    // Below the head at rest: the head's own position is off to one side while it swings.
+    auto p = transform().position();
+    if (startRotateAnim && catParts)
+        if (const engine::Transform* parent = transform().parent()) {
+            const auto& r = catParts->startPosition;
+            p = parent->TransformPoint({r[0], r[1], r[2]});
+        }
     rotatePivot = {p.x, p.y - kPivotDrop, p.z};
+}
+
+bool CatPartsPrefab::FollowDrag(engine::Vec3 localDelta, engine::Vec3 worldDelta) {
+    if (isPivot) rotatePivot = rotatePivot + worldDelta;
+    if (!startRotateAnim || !catParts) return false;
+    auto& r = catParts->startPosition;
+    r[0] += localDelta.x;
+    r[1] += localDelta.y;
+    return true;
 }
 
 void CatPartsPrefab::Update() {
     if (!startRotateAnim || !isPivot || !isOnCatPartsAnim || !catParts) return;
     const float dt = engine::Time::deltaTime();
-    if (currentRotateAngle >= rotateAngle) {
-        currentRotateAngle = 0;
-        direct = direct == 0 ? 1 : 0;
+    if (!(dt > 0) || !(rotateAngle > 0)) return;
+    // A swing that ends inside this frame turns back for the rest of the frame, so the head
+    // stays between its two end angles at any frame rate instead of drifting by the overshoot.
+    float left = rotateAngle * dt;
+    float a = 0;
+    for (int swings = 0; left > 0 && swings < 64; ++swings) {
+        if (currentRotateAngle >= rotateAngle) {
+            currentRotateAngle = 0;
+            direct = direct == 0 ? 1 : 0;
+        }
+        const float step = std::min(left, rotateAngle - currentRotateAngle);
+        currentRotateAngle += step;
+        a += direct == 1 ? -step : step;
+        left -= step;
     }
-    currentRotateAngle += rotateAngle * dt;
-    float a = rotateAngle * dt;
-    if (direct == 1) a = -a;
     const engine::Vec3 axis{0, 0, 1};
     transform().RotateAround(rotatePivot, axis, a);
     const auto p = transform().position();

@@ -43,6 +43,10 @@ class CatPartsPrefab : public engine::Component {
     void SetCatPartsPrefebAnim(CatParts& sender, engine::Vec3 point, engine::Vec3 axis,
                                float angle);
     void MoveCatPartsAnim(float moveY);
+    // A drag moved the part by these amounts (local to its container, and in the world): the
+    // rest pose of a running nod and the head's pivot move with it. True while the nod keeps a
+    // rest pose for the part, which is then the part's stored position.
+    bool FollowDrag(engine::Vec3 localDelta, engine::Vec3 worldDelta);
 
     // True once the start-up has placed the part.
     bool started() const { return placed_; }

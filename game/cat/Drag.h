@@ -1,10 +1,15 @@
 #pragma once
-// The touch component of a part object: what a drag reports, and to whom. The cat sets the
-// callbacks when it places the part; background parts get none.
+// The touch component of a part object: a finger that goes down on the part drags it, and the
+// start, every move and the end are reported to whoever placed it. The cat sets the callbacks
+// when it places the part; background parts get none.
 #include <functional>
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+
+namespace engine {
+struct PointerEvent;
+}
 
 namespace game {
 
@@ -19,6 +24,7 @@ class Drag : public engine::Component {
     using Event = std::function<void()>;
 
     CatParts* catParts = nullptr;
+    // The drag has passed the threshold in this touch (still true while the end is reported).
     bool isMoving = false;
     engine::Vec3 startPosition{};
     // The finger's world point at the last move step; kept from one touch to the next.
@@ -41,6 +47,18 @@ class Drag : public engine::Component {
   protected:
     void Awake() override;
     void Start() override;
+    void OnPointerDown(const engine::PointerEvent& e) override;
+    void OnPointerHeld(const engine::PointerEvent& e) override;
+    void OnPointerUp(const engine::PointerEvent& e) override;
+
+  private:
+    // The screen point as a world point at this part's depth.
+    engine::Vec3 WorldPoint(engine::Vec2 screen) const;
+    void DragStep(engine::Vec2 screen);
+    // Moves the part in the world and keeps its record (and a nod's rest pose) with it.
+    void MoveBy(float moveX, float moveY);
+
+    bool touching_ = false;
 };
 
 }  // namespace game

@@ -69,6 +69,9 @@ class DBManager : public engine::Component {
     void AddCatParts(const CatParts& catParts);
     void AddCatParts(const std::vector<const CatParts*>& listCatParts);
     void UpdateCatParts(const CatParts& catParts);
+    // The positions (and texts) of a placement's layers, one update per layer, in one
+    // transaction, so a drag's end is stored whole or not at all (DBManager_Move.cpp).
+    void UpdateCatParts(const std::vector<const CatParts*>& listCatParts);
     void DeleteCatParts(const CatParts& catParts);
     void DeleteCatParts(int catSlotSeq, const std::vector<int>& listCatPartsGroup);
     void DeleteCatPartsWithCatSlotSeq(int catSlotSeq);
@@ -135,6 +138,8 @@ class DBManager : public engine::Component {
 
   private:
     sql::Connection Open() const;
+    // The update of one layer's worn row; its one placeholder takes the record's text.
+    static std::string UpdateCatPartsStatement(const CatParts& catParts);
     void PrepareStartState(bool freshCopy);
     std::vector<CatPartsSubItemPtr> ReadWornRows(sql::Connection& c, int catSlotSeq,
                                                  std::string_view ending);

@@ -169,13 +169,17 @@ void DBManager::AddCatParts(const std::vector<const CatParts*>& listCatParts) {
     b.Run(c);
 }
 
-void DBManager::UpdateCatParts(const CatParts& catParts) {
+std::string DBManager::UpdateCatPartsStatement(const CatParts& catParts) {
     auto [x, y] = StoredPosition(catParts);
-    const std::string q = fmt::format(
+    return fmt::format(
         "UPDATE TB_WEAR_CAT_PARTS SET POSITION_X = '{}', POSITION_Y = '{}', OVER_TEXT = ? WHERE "
         "CAT_PARTS_GROUP = {} AND CAT_SLOT_SEQ = {} AND CAT_PARTS_SUB_ITEM_SEQ = {}",
         FloatText(x), FloatText(y), catParts.catPartsGroup, catParts.catSlotSeq,
         catParts.catPartsSubItemSeq);
+}
+
+void DBManager::UpdateCatParts(const CatParts& catParts) {
+    const std::string q = UpdateCatPartsStatement(catParts);
     auto c = Open();
     c.Exec(q, {sql::Value(catParts.overText)});
 }

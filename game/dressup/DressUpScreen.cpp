@@ -271,6 +271,8 @@ void DressUpScreen::BuildOn(engine::World& w, MainSceneParts& frame) {
     const float s = UIInfo::canvasHeight > 0 ? UIInfo::resolutionY / UIInfo::canvasHeight : 1;
     trash->transform().SetLocalScale({s, s, 1});
     trash->transform().SetPosition({0, UIInfo::trashMoveY - h, 0});
+
+    main->WirePanel();
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 // The dress-up screen's controller: when the screen is created it computes the screen's
 // movement distances and finds the components it works with.
+#include <functional>
 #include <memory>
 
 #include "engine/scene/Component.h"
@@ -12,6 +13,9 @@ class GameObject;
 }  // namespace engine
 
 namespace game {
+
+class Bottom;
+class Trash;
 
 class Bg;
 class Cat;
@@ -45,6 +49,38 @@ class MainCanvas : public engine::Component {
     bool progressTakeGIF = false;
     CatPartsKindPtr selectedCatPartsKind;
 
+    // --- The bottom panel's slide (MainCanvas_Panel.cpp)
+    Trash* trash = nullptr;
+    Bottom* bottom = nullptr;
+    // The capture's step once the panel has settled while progressTakeScreenshot is set (the
+    // flash and the screenshot sequence); set by the capture code.
+    std::function<void()> onSettledForScreenshot;
+    // Demos: the screen starts the parts' motion as soon as it opens (`--nod`).
+    static inline bool startPartsMotionOnOpen = false;
+
+    // Puts the panel's movers on the screen's objects and wires the up/down button; after
+    // WireScreen, before any object starts.
+    void WirePanel();
+    // Opens or closes the bottom panel: the cat, the panel and the can slide together.
+    void ToggleBottom();
+    // Hides the panel and the can at once for a screenshot; the cat slides.
+    void FullScreenBottom();
+    void HandleEndCatAnim();
+    void HandleEndBottomAnim();
+    void HandleEndTrashAnim();
+    // Runs once when the last of the three movers has arrived.
+    void AfterEndUpDownAnim();
+    // Starts or ends the parts' motion (the capture routines use it).
+    void SetCatPartsAmin(bool isStart);
+
+  private:
+    void HandleEndAnim();
+    void ShowUpDownPicture();
+    // A movement whose end has not been handled yet: three movers that arrive in the same frame
+    // call back in the same frame, and the end must run once.
+    bool upDownPending_ = false;
+
+  public:
     // The start-up wiring; the layout calls it once every object of the screen exists and
     // before any of them starts, because the cat reads the distances when it starts.
     void WireScreen();

@@ -128,6 +128,9 @@ TEST_F(HeadlessDriverTest, FailingLinesSayWhereAndWhy) {
         {"key NoSuchKey\n", 1, "unknown key"},
         {"screenshot shot.jpg\n", 1, "FILE.png"},
         {"drag Button 10\n", 1, "DX DY"},
+        {"move 1 2\n", 1, "press first"},
+        {"press Button\nrelease\nrelease\n", 3, "press first"},
+        {"press Button\npress Button\n", 2, "another press"},
     };
     for (const Bad& b : cases) {
         engine::ScriptDriver d(*eng, dir);
@@ -161,6 +164,26 @@ TEST_F(HeadlessDriverTest, DragMovesLikeAFingerOverSeveralFrames) {
     EXPECT_EQ(f->held, d.dragSteps);
     EXPECT_NEAR(button->transform().position().x, 1, 1e-3);
     EXPECT_NEAR(button->transform().position().y, 0, 1e-3);
+}
+
+TEST_F(HeadlessDriverTest, APressHeldAcrossLinesMovesThenReleases) {
+    struct Follow : engine::Component {
+        int held = 0, up = 0;
+        void OnPointerHeld(const engine::PointerEvent& e) override {
+            ++held;
+            const auto w = engine::Camera::main()->ScreenToWorldPoint(e.screen);
+            transform().SetPosition({w.x, w.y, 0});
+        }
+        void OnPointerUp(const engine::PointerEvent&) override { ++up; }
+    };
+    auto* f = button->AddComponent<Follow>();
+    engine::ScriptDriver d(*eng, dir);
+    const auto r = d.RunScript("press Button\nmove 40 -80\nscreenshot held.png\nmove -40 80\n");
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(f->up, 0) << "still held";
+    EXPECT_EQ(f->held, 2 * d.dragSteps);
+    ASSERT_TRUE(d.RunLine("release", nullptr));
+    EXPECT_EQ(f->up, 1);
 }
 
 // ----- the program -----
