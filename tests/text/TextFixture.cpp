@@ -14,7 +14,6 @@
 #include "game/cat/CanvasCatPartsPrefab.h"
 #include "game/cat/Cat.h"
 #include "game/cat/CatPartsComponent.h"
-#include "game/cat/Drag.h"
 #include "game/cat/TestInput.h"
 #include "game/catalog/CatInfo.h"
 #include "game/catalog/DBManager.h"
@@ -120,23 +119,15 @@ engine::GameObject* TextTest::TextPart(int group) {
 }
 
 void TextTest::TapPart(engine::GameObject* part) {
-    // The part's touch reports start and end; a tap never passes the drag threshold.
-    auto* drag = part->GetComponent<game::Drag>();
-    ASSERT_NE(drag, nullptr);
-    if (drag->onEventStartMove) drag->onEventStartMove();
-    Frames(1);
-    if (drag->onEventEndMove) drag->onEventEndMove();
+    ASSERT_NE(part, nullptr);
+    Tap("Cat/Layer:00/" + part->name());
     Frames(2);
 }
 
 void TextTest::DragPart(engine::GameObject* part) {
-    auto* drag = part->GetComponent<game::Drag>();
-    ASSERT_NE(drag, nullptr);
-    if (drag->onEventStartMove) drag->onEventStartMove();
-    Frames(1);
-    if (drag->onEventMove) drag->onEventMove();
-    Frames(1);
-    if (drag->onEventEndMove) drag->onEventEndMove();
+    ASSERT_NE(part, nullptr);
+    std::string error;
+    ASSERT_TRUE(driver->RunLine("drag Cat/Layer:00/" + part->name() + " 0 150", &error)) << error;
     Frames(2);
 }
 

@@ -52,7 +52,7 @@ class TextTest : public ::testing::Test {
     // The text part of a group, or null.
     engine::GameObject* TextPart(int group);
     std::vector<engine::GameObject*> TextParts();
-    // What a finger does on a part: a tap (down and up without moving) or a drag.
+    // What a finger does on a part: a tap, or a drag of 150 pixels down.
     void TapPart(engine::GameObject* part);
     void DragPart(engine::GameObject* part);
     // Types into the focused field.
