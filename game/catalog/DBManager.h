@@ -97,6 +97,12 @@ class DBManager : public engine::Component {
                                                        int catSlotSeq);
     void UpdateListRemoveCatPartsKind();
 
+    // --- Save slots (DBManager_Slots.cpp)
+    // What a slot's thumbnail draws, in one query and without the removal rules: every worn
+    // layer of the slot back to front as the main cat draws it (layer order highest first,
+    // then group, then layer seq highest first).
+    std::vector<CatPartsSubItemPtr> GetListCatSlotThumbnail(int catSlotSeq);
+
     // --- Secrets, advert rewards, products
     std::vector<Secret> GetListUserSecret();
     Secret GetSecret(int secretSeq);

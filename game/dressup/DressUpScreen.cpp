@@ -22,6 +22,7 @@
 #include "game/dressup/MainCanvas.h"
 #include "game/popup/PopupArt.h"
 #include "game/shell/MainSceneFrame.h"
+#include "game/slots/CatSlotLayout.h"
 #include "game/ui/UIInfo.h"
 
 namespace game {
@@ -260,6 +261,7 @@ void DressUpScreen::BuildOn(engine::World& w, MainSceneParts& frame) {
     main->goRightCloseMenu = closeMenu;
     main->mainCamera = camera;
     main->WireScreen();
+    CatSlotLayout::BuildOn(w, frame, *main);
 
     cat->goTrash = trash;
     cat->goKindScrollViewBg = kindBg;

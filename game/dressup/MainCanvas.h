@@ -3,6 +3,9 @@
 // movement distances and finds the components it works with.
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "engine/scene/Component.h"
 #include "game/catalog/CatPartsKind.h"
@@ -19,6 +22,7 @@ class Trash;
 
 class Bg;
 class Cat;
+class CatSlot;
 class DBManager;
 
 class MainCanvas : public engine::Component {
@@ -84,6 +88,32 @@ class MainCanvas : public engine::Component {
     // The start-up wiring; the layout calls it once every object of the screen exists and
     // before any of them starts, because the cat reads the distances when it starts.
     void WireScreen();
+
+    // --- Save slots (MainCanvas_Slots.cpp)
+    CatSlot* catSlot1 = nullptr;
+    CatSlot* catSlot2 = nullptr;
+    CatSlot* catSlot3 = nullptr;
+    engine::GameObject* goMainLayer = nullptr;
+    engine::GameObject* goCatSlotLayer = nullptr;
+    // Every cell on page 1, slot 1 selected, the field showing "1".
+    void InitCatSlots();
+    // The screen's slot button: the layer comes up over the main layer, drawn before it shows.
+    void OpenCatSlotLayer();
+    void CloseCatSlotLayer();
+    void InputCatSlotPage(const std::string& inputCatSlotPage);
+    void PrevCatSlotPage();
+    void NextCatSlotPage();
+    void SelectCatSlot(engine::GameObject* go);
+    void ShowAlertViewSaveCatSlot();
+    void SaveCatSlot();
+    void LoadCatSlot();
+    void ShowAlertViewDeleteAllCatSlot();
+    void DeleteAllCatSlot();
+    // The page a typed text asks for: a whole number, below 1 taken as 1 and above 999 as 999;
+    // nothing for a text that is not a whole number.
+    static std::optional<int> CatSlotPageOf(std::string_view text);
+    // What the page field keeps of a typed text: its digits, at most three.
+    static std::string CatSlotPageFieldText(std::string_view text);
 };
 
 }  // namespace game
