@@ -56,7 +56,10 @@ int main(int argc, char** argv) {
     bg->AddComponent<engine::SpriteRenderer>(engine::Sprite(bgTex, {0, 0, 64, 64}));
     auto tex = eng.backend().CreateTexture(engine::PixelImage::Filled(120, 120, 0xF0A050C0));
     for (int i = 0; i < 60; ++i) {
-        auto* o = w.Create("S" + std::to_string(i));
+        // Appending, not "S" + std::string: GCC 12 warns falsely (-Wrestrict) on that at -O3.
+        std::string name = "S";
+        name += std::to_string(i);
+        auto* o = w.Create(name);
         o->transform().SetPosition({(i % 6) * 1.5f - 4, (i / 6) * 1.6f - 8, 0});
         o->AddComponent<engine::SpriteRenderer>(engine::Sprite(tex, {0, 0, 120, 120}));
         if (moving && i == 0) o->AddComponent<Mover>();

@@ -50,6 +50,17 @@ void DesktopConsentService::LoadAndShowConsentFormIfRequired(ConsentCallback don
         finish(std::move(done), std::nullopt);
         return;
     }
+    ShowForm(std::move(done));
+}
+
+void DesktopConsentService::ShowPrivacyOptionsForm(ConsentCallback done) {
+    ShowForm(std::move(done));
+}
+
+void DesktopConsentService::ShowForm(ConsentCallback done) {
+    auto finish = [this](ConsentCallback cb, std::optional<ConsentError> error) {
+        if (cb) queue_.Post([cb = std::move(cb), error] { cb(error); });
+    };
     if (formShowing_) {
         finish(std::move(done), ConsentError{2, "the consent form is already showing"});
         return;

@@ -34,6 +34,12 @@ class ConsentService {
     // Shows the form when the status is Required; `done` runs when it is closed (or at once,
     // on a later frame, when no form was needed).
     virtual void LoadAndShowConsentFormIfRequired(ConsentCallback done) = 0;
+    // The privacy options consent services offer after the first answer: the form again, so
+    // the player can change it. Services without one answer `done` with an error.
+    virtual bool CanShowPrivacyOptions() const { return false; }
+    virtual void ShowPrivacyOptionsForm(ConsentCallback done) {
+        if (done) done(ConsentError{3, "no privacy options available"});
+    }
 };
 
 // Desktop: the first run asks with an in-game form; the answer is kept in the preferences
@@ -54,8 +60,12 @@ class DesktopConsentService final : public ConsentService {
     ConsentStatus Status() const override { return status_; }
     bool CanRequestAds() const override;
     void LoadAndShowConsentFormIfRequired(ConsentCallback done) override;
+    // Once answered, the same form asks again and the new answer replaces the stored one.
+    bool CanShowPrivacyOptions() const override { return presenter_ != nullptr; }
+    void ShowPrivacyOptionsForm(ConsentCallback done) override;
 
   private:
+    void ShowForm(ConsentCallback done);
     void Store(bool granted);
 
     MainThreadQueue& queue_;

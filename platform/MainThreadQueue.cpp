@@ -24,6 +24,8 @@ int MainThreadQueue::Drain() {
             task();
         } catch (const std::exception& e) {
             engine::log::Errorf("platform callback failed: {}", e.what());
+        } catch (...) {
+            engine::log::Error("platform callback failed");
         }
     }
     return static_cast<int>(batch.size());

@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <exception>
 #include <thread>
+#include <tuple>
 
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
@@ -33,6 +36,7 @@ Engine::Engine(EngineConfig config)
     if (config_.virtualClock) clock_->UseVirtual(config_.fixedStep);
     width_ = config_.width > 0 ? config_.width : 540;
     height_ = config_.height > 0 ? config_.height : 960;
+    int windowW = width_, windowH = height_;
 
     if (config_.backend) {
         backend_ = std::move(config_.backend);
@@ -57,15 +61,28 @@ Engine::Engine(EngineConfig config)
         }
         sdlVideo_ = true;
         if (config_.headless) {
+            std::tie(width_, height_) = ViewSize(width_, height_, config_.maxAspect);
             SdlRenderBackend::Options o;
             // dummy: the deterministic software renderer; offscreen: GL, faster for heavy frames.
             const char* drv = std::getenv("SDL_VIDEODRIVER");
             o.software = !(drv && std::string_view(drv) == "offscreen");
             backend_ = SdlRenderBackend::Headless(width_, height_, o);
         } else {
+            // Never larger than the display can show: the same shape, smaller.
+            SDL_Rect usable{};
+            if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0 &&
+                (windowW > usable.w || windowH > usable.h)) {
+                const double s = std::min(static_cast<double>(usable.w) / windowW,
+                                          static_cast<double>(usable.h) / windowH);
+                log::Infof("A {}x{} window does not fit the display's {}x{}: opening it smaller",
+                           windowW, windowH, usable.w, usable.h);
+                windowW = std::max(1, static_cast<int>(windowW * s));
+                windowH = std::max(1, static_cast<int>(windowH * s));
+            }
+            std::tie(width_, height_) = ViewSize(windowW, windowH, config_.maxAspect);
             Uint32 flags = SDL_WINDOW_SHOWN | (config_.resizable ? SDL_WINDOW_RESIZABLE : 0);
             window_.reset(SDL_CreateWindow(config_.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                           SDL_WINDOWPOS_CENTERED, width_, height_, flags));
+                                           SDL_WINDOWPOS_CENTERED, windowW, windowH, flags));
             if (!window_) {
                 log::Errorf("Cannot open a window: {}", SDL_GetError());
                 return;
@@ -114,6 +131,22 @@ Engine* Engine::Current() {
     return g_engine;
 }
 
+std::optional<std::pair<int, int>> Engine::UsableDisplaySize() {
+    const bool started = SDL_WasInit(SDL_INIT_VIDEO) == 0;
+    if (started && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::nullopt;
+    SDL_Rect r{};
+    std::optional<std::pair<int, int>> size;
+    if (SDL_GetDisplayUsableBounds(0, &r) == 0 && r.w > 0 && r.h > 0) size = {r.w, r.h};
+    if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return size;
+}
+
+std::pair<int, int> Engine::ViewSize(int w, int h, float maxAspect) {
+    if (maxAspect > 0 && w > h * maxAspect)
+        w = std::max(1, static_cast<int>(std::lround(h * maxAspect)));
+    return {w, h};
+}
+
 void Engine::PumpEvents() {
     if (!sdlVideo_) return;
     SDL_Event e;
@@ -132,6 +165,17 @@ void Engine::PumpEvents() {
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) SetPaused(true);
                 if (e.window.event == SDL_WINDOWEVENT_RESTORED) SetPaused(false);
+                // The window's pixels may be gone or the wrong size: show the frame again.
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_SHOWN:
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        redraw_ = true;
+                        break;
+                    default:
+                        break;
+                }
                 break;
             default:
                 input_->HandleEvent(e);
@@ -155,6 +199,8 @@ void Engine::Step() {
             h();
         } catch (const std::exception& e) {
             log::Errorf("A per-frame hook failed: {}", e.what());
+        } catch (...) {
+            log::Error("A per-frame hook failed");
         }
     }
 
@@ -164,15 +210,13 @@ void Engine::Step() {
     world_->RunLateUpdates();
 
     if (frameCache_) {
-        // A window skips frames that would look exactly like the one it shows (idle costs
-        // nothing); once a second it draws anyway.
-        const auto now = std::chrono::steady_clock::now();
-        const bool force = redraw_ || now - lastPresent_ > std::chrono::seconds(1);
+        // A window skips frames that would look exactly like the one it shows, so idle costs
+        // nothing; it draws again only when the window asks (exposed, resized, restored).
+        const bool force = redraw_;
         frameCache_->BeginFrame();
         RenderFrame(nullptr);
         if (frameCache_->FinishFrame(force)) {
             backend_->Present();
-            lastPresent_ = now;
             redraw_ = false;
         }
     } else {

@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/app/FrameCache.h"
 #include "engine/core/Clock.h"
@@ -38,6 +39,10 @@ struct EngineConfig {
     int targetFps = 60;  // frame pacing of Run(); 0 = as fast as possible
     std::string title = "Purrlot";
     bool resizable = true;
+    // The widest shape of the game's view (width / height); 0: the view takes any shape. A wider
+    // output shows the view at full height at this shape, centred, with bars the window draws
+    // from the picture itself. Headless, the output is the view alone.
+    float maxAspect = 0;
     // When set, the engine draws here and opens no window (tests: a RecordingRenderBackend).
     std::unique_ptr<RenderBackend> backend;
 };
@@ -52,6 +57,12 @@ class Engine {
 
     static Engine* Current();
 
+    // The size in pixels of the first display's usable area (without panels and docks), or
+    // nothing without a display. Works before an engine exists.
+    static std::optional<std::pair<int, int>> UsableDisplaySize();
+    // The game view's size for an output of w x h under config.maxAspect.
+    static std::pair<int, int> ViewSize(int w, int h, float maxAspect);
+
     bool ok() const { return backend_ != nullptr; }
     World& world() { return *world_; }
     Input& input() { return *input_; }
@@ -59,7 +70,7 @@ class Engine {
     RenderBackend& backend() { return *backend_; }
     RenderPass& renderPass() { return renderPass_; }
     const EngineConfig& config() const { return config_; }
-    int screenWidth() const { return width_; }
+    int screenWidth() const { return width_; }  // the game's view, in logical pixels
     int screenHeight() const { return height_; }
 
     // One frame, in the order above.
@@ -106,7 +117,6 @@ class Engine {
     std::unique_ptr<RenderBackend> backend_;
     FrameCache* frameCache_ = nullptr;
     bool redraw_ = true;
-    std::chrono::steady_clock::time_point lastPresent_{};
     RenderPass renderPass_;
     struct WindowCloser {
         void operator()(SDL_Window* w) const;

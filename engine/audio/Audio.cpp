@@ -197,7 +197,6 @@ void Audio::SetMusicVolume(float v) {
 
 void Audio::PlayOneShot(const std::shared_ptr<AudioClip>& clip, float volume) {
     if (!clip) return;
-    ++oneShots_;
     if (!triedOpen_) Init();
     if (!open_) return;
     Mix_Chunk* c = clip->Chunk();
@@ -210,6 +209,7 @@ void Audio::PlayOneShot(const std::shared_ptr<AudioClip>& clip, float volume) {
         channel = Mix_PlayChannel(-1, c, 0);
     }
     if (channel < 0) return;
+    ++oneShots_;  // only what really reached the device
     if (static_cast<size_t>(channel) >= channelClips_.size()) channelClips_.resize(channel + 1);
     channelClips_[channel] = clip;
     Mix_Volume(channel, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));

@@ -74,6 +74,7 @@ class Audio {
 
     // Plays the clip once on a free channel; effects overlap each other and the music.
     void PlayOneShot(const std::shared_ptr<AudioClip>& clip, float volume = 1.0f);
+    // Effects that started on a channel of the device (not those asked for without one).
     int OneShotsStarted() const { return oneShots_; }
 
     ~Audio();

@@ -15,8 +15,9 @@
 
 #include "engine/core/Log.h"
 
-#ifndef PURRLOT_DEFAULT_ASSETS_DIR
-#define PURRLOT_DEFAULT_ASSETS_DIR "assets"
+// Where an installed program's assets are, relative to its own folder ("../share/purrlot").
+#ifndef PURRLOT_INSTALLED_ASSETS_DIR
+#define PURRLOT_INSTALLED_ASSETS_DIR "../share/purrlot"
 #endif
 
 namespace fs = std::filesystem;
@@ -43,11 +44,19 @@ fs::path ExecutableDir() {
     return dir;
 }
 
+// Only paths relative to the program: a build tree's "bin/assets", an install's share folder.
+// Nothing of the build machine is baked in, so an installed or moved program finds its own.
 fs::path ResolveAssetsDir() {
-    const fs::path besideExe = ExecutableDir() / "assets";
+    const fs::path exe = ExecutableDir();
+    if (exe.empty()) return fs::path("assets");
     std::error_code ec;
-    if (!besideExe.empty() && fs::is_directory(besideExe, ec)) return besideExe;
-    return fs::path(PURRLOT_DEFAULT_ASSETS_DIR);
+    const fs::path besideExe = exe / "assets";
+    if (fs::is_directory(besideExe, ec)) return besideExe;
+    const fs::path installed = (exe / PURRLOT_INSTALLED_ASSETS_DIR).lexically_normal();
+    if (fs::is_directory(installed, ec)) return installed;
+    log::Errorf("No packaged assets beside the program: neither {} nor {} (try --assets-dir)",
+                besideExe.string(), installed.string());
+    return besideExe;
 }
 
 fs::path ResolveDataDir() {

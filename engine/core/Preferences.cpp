@@ -218,6 +218,11 @@ void Preferences::SetString(const std::string& key, const std::string& value) {
     Put(key, value);
 }
 
+bool Preferences::IsDirty() const {
+    std::lock_guard lock(mutex_);
+    return dirty_;
+}
+
 bool Preferences::HasKey(const std::string& key) const {
     std::lock_guard lock(mutex_);
     EnsureLoaded();

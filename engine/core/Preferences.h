@@ -36,7 +36,7 @@ class Preferences {
 
     // Writes now if anything changed since the last write; false on a write error (logged).
     bool Save();
-    bool IsDirty() const { return dirty_; }
+    bool IsDirty() const;
 
   private:
     using Value = std::variant<int, float, std::string>;

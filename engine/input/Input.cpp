@@ -286,6 +286,8 @@ void Deliver(F&& f) {
         f();
     } catch (const std::exception& ex) {
         log::Errorf("Text input handler failed: {}", ex.what());
+    } catch (...) {
+        log::Error("Text input handler failed");
     }
 }
 }  // namespace

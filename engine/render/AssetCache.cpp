@@ -50,7 +50,22 @@ void AssetCache::LogOnce(const std::string& key, const std::string& line) {
     if (failed_.insert(key).second) log::Error(line);
 }
 
+void AssetCache::Prefetch(std::string_view assetPath) {
+    if (prefetched_.count(assetPath) || failed_.count(assetPath)) return;
+    if (auto it = textures_.find(assetPath); it != textures_.end() && !it->second.expired()) return;
+    const fs::path file = PicturePath(assetPath);
+    std::error_code ec;
+    if (file.empty() || !fs::is_regular_file(file, ec)) return;  // the load logs it
+    prefetched_.emplace(std::string(assetPath),
+                        std::async(std::launch::async, [file] { return png::Load(file); }));
+}
+
 std::optional<PixelImage> AssetCache::LoadImage(std::string_view assetPath) {
+    if (auto it = prefetched_.find(assetPath); it != prefetched_.end()) {
+        auto decoded = it->second.get();  // waits only if the worker is not done yet
+        prefetched_.erase(it);
+        if (decoded) return decoded;  // else the load below says why
+    }
     const fs::path file = PicturePath(assetPath);
     const std::string key(assetPath);
     if (file.empty()) {
@@ -78,7 +93,7 @@ TextureHandle AssetCache::LoadTexture(std::string_view assetPath) {
     if (failed_.count(assetPath)) return nullptr;
     auto image = LoadImage(assetPath);
     if (!image) return nullptr;
-    image->BleedTransparentEdges();
+    // Packaged pictures come with their transparent edges bled (tools/common/BleedEdges.h).
     TextureHandle t = backend_.CreateTexture(*image);
     const std::string key(assetPath);
     if (!t) {
@@ -144,6 +159,7 @@ void AssetCache::SetRetainBudget(std::size_t bytes) {
 }
 
 void AssetCache::Clear() {
+    prefetched_.clear();  // waits for the workers still decoding
     textures_.clear();
     atlases_.clear();
     recent_.clear();

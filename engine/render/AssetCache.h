@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <deque>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <optional>
 #include <set>
@@ -42,6 +43,9 @@ class AssetCache {
     SpriteAtlasHandle LoadAtlas(std::string_view assetPath);
     // Decoded pixels (not cached), for code that works on the picture itself.
     std::optional<PixelImage> LoadImage(std::string_view assetPath);
+    // Starts decoding a picture on a worker thread, so a later load (LoadTexture, LoadAtlas)
+    // only uploads it: a screen can prefetch during a wait what it will need after it.
+    void Prefetch(std::string_view assetPath);
 
     // Where a picture asset lives; empty when the path would leave the assets folder.
     std::filesystem::path PicturePath(std::string_view assetPath) const;
@@ -63,6 +67,7 @@ class AssetCache {
     std::size_t retainedBytes_ = 0;
     std::size_t budget_ = 96u << 20;
     std::set<std::string, std::less<>> failed_;
+    std::map<std::string, std::future<std::optional<PixelImage>>, std::less<>> prefetched_;
 };
 
 }  // namespace engine

@@ -22,6 +22,8 @@ void DrawGuarded(Renderer* r, RenderContext& ctx) {
         r->Draw(ctx);
     } catch (const std::exception& e) {
         log::Errorf("Drawing {} failed: {}", r->gameObject().Path(), e.what());
+    } catch (...) {
+        log::Errorf("Drawing {} failed", r->gameObject().Path());
     }
 }
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <unordered_set>
 #include <vector>
 
@@ -79,7 +80,9 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::ForWindow(SDL_Window* window
         log::Error("Renderer: no window");
         return nullptr;
     }
-    return Create(window, false, options);
+    auto backend = Create(window, false, options);
+    if (backend) backend->composeWindow_ = true;
+    return backend;
 }
 
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::Headless(int width, int height,
@@ -157,6 +160,8 @@ SdlRenderBackend::~SdlRenderBackend() {
     if (!device_) return;
     white_.reset();
     target_.reset();
+    frame_.reset();
+    blur_[0].reset();
     // Textures still held elsewhere keep their size but lose their pixels now, while the
     // renderer that made them still exists.
     for (SdlTexture* t : device_->textures) t->Release();
@@ -225,8 +230,24 @@ RenderTargetHandle SdlRenderBackend::CreateTarget(int width, int height) {
     return std::make_shared<RenderTarget>(std::move(texture));
 }
 
+SDL_Texture* SdlRenderBackend::FrameTexture() {
+    if (!Composing()) return nullptr;
+    if (!frame_ || frame_->Width() != logicalW_ || frame_->Height() != logicalH_) {
+        frame_.reset();
+        frame_ = CreateTarget(logicalW_, logicalH_);
+        if (!frame_) {
+            // Drawing straight into the letterboxed window still works, with black bars.
+            composeWindow_ = false;
+            return nullptr;
+        }
+    }
+    auto* st = dynamic_cast<SdlTexture*>(frame_->AsTexture().get());
+    return st ? st->Get() : nullptr;
+}
+
 void SdlRenderBackend::SetTarget(const RenderTargetHandle& target) {
     SDL_Texture* tex = nullptr;
+    if (!target) tex = FrameTexture();
     if (target) {
         auto* st = dynamic_cast<SdlTexture*>(target->AsTexture().get());
         if (!st || st->Owner() != device_.get() || !st->Get()) {
@@ -264,6 +285,7 @@ void SdlRenderBackend::SetLogicalSize(int width, int height) {
     if (current) SDL_SetRenderTarget(device_->renderer, current);
     logicalW_ = width;
     logicalH_ = height;
+    if (composeWindow_ && !target_) SetTarget(nullptr);  // the frame picture of the new size
 }
 
 void SdlRenderBackend::Clear(Color c) {
@@ -314,6 +336,9 @@ PixelImage SdlRenderBackend::ReadPixels(const RectI* area) {
     if (target_) {
         w = target_->Width();
         h = target_->Height();
+    } else if (Composing() && frame_) {
+        w = logicalW_;
+        h = logicalH_;
     } else if (SDL_GetRendererOutputSize(device_->renderer, &w, &h) != 0) {
         return {};
     }
@@ -331,7 +356,7 @@ PixelImage SdlRenderBackend::ReadPixels(const RectI* area) {
     img.rgba.resize(static_cast<std::size_t>(r.w) * static_cast<std::size_t>(r.h) * 4);
     // With a logical size on, SDL reads relative to the letterboxed viewport; a full read of
     // the window is wanted here, so drop the viewport scaling for the read.
-    const bool logical = !target_ && logicalW_ > 0;
+    const bool logical = !target_ && logicalW_ > 0 && !(Composing() && frame_);
     if (logical) SDL_RenderSetLogicalSize(device_->renderer, 0, 0);
     if (logical) SDL_RenderSetViewport(device_->renderer, nullptr);
     const int rc = SDL_RenderReadPixels(device_->renderer, &r, SDL_PIXELFORMAT_RGBA32,
@@ -346,7 +371,68 @@ PixelImage SdlRenderBackend::ReadPixels(const RectI* area) {
 
 void SdlRenderBackend::Present() {
     if (target_) return;  // only the window is presented
-    SDL_RenderPresent(device_->renderer);
+    SDL_Renderer* r = device_->renderer;
+    SDL_Texture* frame = Composing() ? FrameTexture() : nullptr;
+    if (!frame) {
+        SDL_RenderPresent(r);
+        return;
+    }
+    SDL_SetRenderTarget(r, nullptr);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);
+    SDL_SetTextureAlphaMod(frame, 255);
+    int W = 0, H = 0;
+    SDL_GetRendererOutputSize(r, &W, &H);
+    const bool sameShape = std::abs(static_cast<long>(W) * logicalH_ -
+                                    static_cast<long>(H) * logicalW_) <= std::max(W, H);
+    if (!sameShape && W > 0 && H > 0) {
+        // Beyond the game's edges: its edges continued, softened (the picture made small with
+        // linear filtering, its outermost pixels stretched over the bars) and a little darker;
+        // drawn in window pixels, since the logical viewport would clip them.
+        SDL_Texture* soft = frame;
+        int softW = logicalW_, softH = logicalH_;
+        const int div[1] = {8};
+        for (int i = 0; i < 1; ++i) {
+            const int bw = std::max(1, logicalW_ / div[i]), bh = std::max(1, logicalH_ / div[i]);
+            if (!blur_[i] || blur_[i]->Width() != bw || blur_[i]->Height() != bh)
+                blur_[i] = CreateTarget(bw, bh);
+            auto* st = blur_[i] ? dynamic_cast<SdlTexture*>(blur_[i]->AsTexture().get()) : nullptr;
+            if (!st || !st->Get() || SDL_SetRenderTarget(r, st->Get()) != 0) break;
+            SDL_SetTextureBlendMode(soft, SDL_BLENDMODE_NONE);
+            SDL_SetTextureColorMod(soft, 255, 255, 255);
+            SDL_RenderCopy(r, soft, nullptr, nullptr);
+            soft = st->Get();
+            softW = bw, softH = bh;
+        }
+        SDL_SetRenderTarget(r, nullptr);
+        SDL_RenderSetLogicalSize(r, 0, 0);
+        SDL_RenderSetViewport(r, nullptr);
+        const float s =
+            std::min(static_cast<float>(W) / logicalW_, static_cast<float>(H) / logicalH_);
+        const float vw = logicalW_ * s, vh = logicalH_ * s;
+        const float vx = (W - vw) / 2, vy = (H - vh) / 2;
+        const int sx = 1, sy = 1;
+        SDL_SetTextureBlendMode(soft, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(soft, 215, 210, 212);
+        const struct {
+            SDL_Rect src;
+            SDL_FRect dst;
+        } bars[] = {
+            {{0, 0, sx, softH}, {0, 0, vx + 1, static_cast<float>(H)}},
+            {{softW - sx, 0, sx, softH}, {vx + vw - 1, 0, W - vx - vw + 1, static_cast<float>(H)}},
+            {{0, 0, softW, sy}, {0, 0, static_cast<float>(W), vy + 1}},
+            {{0, softH - sy, softW, sy}, {0, vy + vh - 1, static_cast<float>(W), H - vy - vh + 1}},
+        };
+        for (const auto& b : bars)
+            if (b.dst.w > 1.5f && b.dst.h > 1.5f) SDL_RenderCopyF(r, soft, &b.src, &b.dst);
+        SDL_SetTextureColorMod(soft, 255, 255, 255);
+        SDL_RenderSetLogicalSize(r, logicalW_, logicalH_);
+    }
+    SDL_SetTextureColorMod(frame, 255, 255, 255);
+    SDL_RenderCopy(r, frame, nullptr, nullptr);  // fills the letterboxed game view
+    SDL_RenderPresent(r);
+    SDL_SetRenderTarget(r, frame);
 }
 
 }  // namespace engine

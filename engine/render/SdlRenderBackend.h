@@ -9,6 +9,7 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace engine {
 
@@ -46,6 +47,10 @@ class SdlRenderBackend final : public RenderBackend {
 
     // Window drawing in a fixed design size, letterboxed (mouse events scale with it).
     // 0x0 turns it off. OutputSize of the window reports the logical size while it is on.
+    // A window backend then draws each frame into a picture of that size and composes it at
+    // Present: the picture fitted to the window and, where the window is wider or taller, the
+    // same picture enlarged and dimmed around it, so the bars continue what is drawn (a popup's
+    // dimming included) instead of staying black. ReadPixels of the window reads that picture.
     void SetLogicalSize(int width, int height);
     // The renderer's name ("software", "opengl", ...), for logs and benchmarks.
     std::string RendererName() const;
@@ -64,6 +69,12 @@ class SdlRenderBackend final : public RenderBackend {
     TextureHandle white_;  // a 1x1 white picture: solid quads draw it modulated
     int logicalW_ = 0, logicalH_ = 0;
     bool warnedForeign_ = false;
+    // The composed window (see SetLogicalSize): only backends made for a window.
+    bool composeWindow_ = false;
+    RenderTargetHandle frame_;
+    RenderTargetHandle blur_[1];  // the frame made small: enlarged again, a soft picture
+    SDL_Texture* FrameTexture();
+    bool Composing() const { return composeWindow_ && logicalW_ > 0 && logicalH_ > 0; }
 };
 
 }  // namespace engine

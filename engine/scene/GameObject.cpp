@@ -103,6 +103,12 @@ void GameObject::SetParent(GameObject* parent) {
         log::Errorf("SetParent: {} and its new parent live in different worlds", Path());
         return;
     }
+    // Moving an object whose teardown has begun would bring it back half torn down, and would
+    // shift the sibling list the teardown walks.
+    if (tornDown_) {
+        log::Errorf("SetParent: {} is being destroyed and stays where it is", Path());
+        return;
+    }
     world_.Adopt(world_.Detach(this), parent);
     // Taken out from under a destroyed parent before the frame ended: it lives on.
     if (destroying_ && !(parent && parent->destroying_) && !world_.IsQueued(this))

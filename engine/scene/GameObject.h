@@ -156,6 +156,7 @@ class GameObject : public Object {
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroying_ = false;
+    bool tornDown_ = false;  // its OnDestroys have run: it can no longer be moved or kept
     bool persistent_ = false;
     Transform transform_{*this};
     RectTransform* rectTransform_ = nullptr;

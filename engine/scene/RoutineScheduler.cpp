@@ -128,6 +128,9 @@ void RoutineScheduler::ResumeFrame(std::uint64_t frame, double scaledTime, doubl
                 } catch (const std::exception& e) {
                     log::Errorf("A timed sequence's wait condition failed: {}", e.what());
                     Finish(*s);
+                } catch (...) {
+                    log::Error("A timed sequence's wait condition failed");
+                    Finish(*s);
                 }
                 break;
             case WaitKind::EndOfFrame:

@@ -235,6 +235,7 @@ void World::TearDown(Component* c) {
 }
 
 void World::TearDown(GameObject* o) {
+    o->tornDown_ = true;
     // By index: an OnDestroy may create objects under this one; they are marked and go too.
     for (std::size_t i = 0; i < o->components_.size(); ++i) TearDown(o->components_[i].get());
     for (std::size_t i = 0; i < o->children_.size(); ++i) {
@@ -362,6 +363,8 @@ bool World::ApplyPendingScene() {
         it->second(*this);
     } catch (const std::exception& e) {
         log::Errorf("Building scene {} failed: {}", name, e.what());
+    } catch (...) {
+        log::Errorf("Building scene {} failed", name);
     }
     activeScene_ = name;
     log::Infof("Scene loaded: {}", name);
@@ -387,6 +390,9 @@ GameObject* World::Instantiate(std::string_view assetPath, GameObject* parent) {
         root = it->second(*this, parent);
     } catch (const std::exception& e) {
         log::Errorf("Building view template {} failed: {}", assetPath, e.what());
+        return nullptr;
+    } catch (...) {
+        log::Errorf("Building view template {} failed", assetPath);
         return nullptr;
     }
     if (root && root->parent_ != parent) root->SetParent(parent);

@@ -21,11 +21,20 @@ bool BreaksAnywhere(char32_t c) {
            (c >= 0x20000 && c <= 0x2FFFF);  // Han extensions
 }
 
-// Never at the start of a line: closing punctuation and small kana.
+// The usual line-breaking rules of Japanese and Chinese text.
+// Never at the start of a line: closing brackets and punctuation, small kana, the long-vowel
+// mark, iteration marks, the wave dash and the halves of a doubled dash or ellipsis.
 bool NoLineStart(char32_t c) {
     static constexpr std::u32string_view kSet =
-        U"、。，．・：；？！ー」』）】〕〉》’”…‥ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ,.!?:;)"
-        U"]}";
+        U"、。，．・：；？！ー」』）】〕〉》］｝〙〛〟’”…‥—〜～゠々〻ゝゞヽヾ"
+        U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿ"
+        U"％‰℃,.!?:;)]}";
+    return kSet.find(c) != std::u32string_view::npos;
+}
+
+// Never at the end of a line: opening brackets and quotes stay with what they open.
+bool NoLineEnd(char32_t c) {
+    static constexpr std::u32string_view kSet = U"「『（【〔〈《［｛〘〚〝‘“([{＄￥";
     return kSet.find(c) != std::u32string_view::npos;
 }
 
@@ -125,9 +134,9 @@ void WrapParagraph(TTF_Font* font, std::u32string_view para, int wrapWidth,
         size_t i = start;
         for (; i < para.size(); ++i) {
             size_t end = i + 1;
-            bool canBreakAfter =
-                end == para.size() || para[i] == U' ' ||
-                ((BreaksAnywhere(para[i]) || BreaksAnywhere(para[end])) && !NoLineStart(para[end]));
+            bool canBreakAfter = end == para.size() || para[i] == U' ' ||
+                                 ((BreaksAnywhere(para[i]) || BreaksAnywhere(para[end])) &&
+                                  !NoLineStart(para[end]) && !NoLineEnd(para[i]));
             if (!canBreakAfter) continue;
             if (Measure(font, TrimRight(para.substr(start, end - start))) <= wrapWidth) {
                 lastBreak = end;

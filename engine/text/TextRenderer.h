@@ -1,6 +1,8 @@
 #pragma once
 // Lays text out in lines (wrapping at a width: Latin, Cyrillic and Hangul at spaces, kana and Han
-// per character) and renders it to a white picture with alpha; colour comes from modulation.
+// per character under the usual Japanese and Chinese rules: no line starts with closing
+// punctuation, small kana or the long-vowel mark, none ends with an opening bracket) and renders
+// it to a white picture with alpha; colour comes from modulation.
 #include <string>
 #include <string_view>
 #include <vector>

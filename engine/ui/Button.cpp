@@ -122,6 +122,8 @@ void Button::Click() {
             if (fn) fn();
         } catch (const std::exception& e) {
             log::Errorf("Button {}: click listener failed: {}", gameObject().Path(), e.what());
+        } catch (...) {
+            log::Errorf("Button {}: click listener failed", gameObject().Path());
         }
     }
 }

@@ -1,7 +1,5 @@
 // The program: reads the command line, opens the window (or the headless output), loads the first
 // scene and runs frames until the player quits; headless, it plays a script of player actions.
-#include <SDL.h>
-
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
@@ -54,17 +52,20 @@ bool ParseSize(std::string_view v, int& w, int& h) {
     return true;
 }
 
+// The game is portrait: the widest shape it lays out is a tablet's 3:4. A wider window shows it
+// at that shape, centred, between bars.
+constexpr float kWidestAspect = 3.0f / 4.0f;
+
 // Portrait, the design size 1080x1920 scaled down to fit the display.
 void DefaultWindowSize(bool headless, int& w, int& h) {
     w = 540, h = 960;
-    if (headless || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
-    SDL_Rect r{};
-    if (SDL_GetDisplayUsableBounds(0, &r) == 0 && r.w > 0 && r.h > 0) {
-        const double s = std::min({1.0, 0.9 * r.h / 1920.0, 0.9 * r.w / 1080.0});
+    if (headless) return;
+    if (const auto usable = engine::Engine::UsableDisplaySize()) {
+        const auto [uw, uh] = *usable;
+        const double s = std::min({1.0, 0.9 * uh / 1920.0, 0.9 * uw / 1080.0});
         w = static_cast<int>(1080 * s);
         h = static_cast<int>(1920 * s);
     }
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void RegisterFlags(engine::CommandLine& cli, Options& o) {
@@ -176,6 +177,7 @@ int main(int argc, char** argv) {
     engine::EngineConfig config;
     config.headless = o.headless;
     config.virtualClock = o.headless;
+    config.maxAspect = kWidestAspect;
     if (o.width > 0)
         config.width = o.width, config.height = o.height;
     else

@@ -9,7 +9,7 @@
 #include "game/cat/CatTemplates.h"
 #include "game/catalog/CatInfo.h"
 #include "game/catalog/DBManager.h"
-#include "game/dressup/DBManagerComponent.h"
+#include "game/catalog/DBManagerComponent.h"
 #include "game/ui/UIResize.h"
 
 namespace game {
@@ -92,14 +92,14 @@ void Bg::LoadCat() {
 }
 
 void Bg::TakeOff(GroupTable& table) {
-    for (auto& [group, list] : table) {
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            if (i + 1 == list.size() && dbManager)
-                if (const CatParts* c = CatPartsOf(list[i])) dbManager->DeleteCatParts(*c);
-            engine::GameObject::Destroy(list[i]);
-        }
-        list.clear();
-    }
+    // The rows go first, in one statement: when the store fails nothing has been destroyed yet,
+    // so the table still lists only live parts and the screen still matches the store.
+    std::vector<int> groups;
+    for (const auto& [group, list] : table)
+        if (!list.empty()) groups.push_back(group);
+    if (dbManager) dbManager->DeleteCatParts(CatInfo::MAIN_CAT_SLOT_SEQ, groups);
+    for (auto& [group, list] : table)
+        for (auto* part : list) engine::GameObject::Destroy(part);
     table.clear();
 }
 

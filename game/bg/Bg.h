@@ -43,7 +43,7 @@ class Bg : public BasicBehaviour, public CatPartsSource {
 
   private:
     void ResetGroupTables();
-    // Destroys every placement of a table, deleting each group's rows once.
+    // Deletes the rows of every placement of a table (one statement), then destroys them.
     void TakeOff(GroupTable& table);
     engine::GameObject* CreatePart();
 

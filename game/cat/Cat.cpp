@@ -17,7 +17,7 @@
 #include "game/cat/CatTemplates.h"
 #include "game/cat/Drag.h"
 #include "game/catalog/DBManager.h"
-#include "game/dressup/DBManagerComponent.h"
+#include "game/catalog/DBManagerComponent.h"
 #include "game/ui/UIInfo.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 // layer containers and whose grandchildren are part objects carrying a placed record.
 #include <vector>
 
-#include "game/cat/CatParts.h"
+#include "game/catalog/CatParts.h"
 
 namespace game {
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "game/cat/CatParts.h"
+#include "game/catalog/CatParts.h"
 #include "game/catalog/CatPartsItem.h"
 #include "game/catalog/CatPartsKind.h"
 #include "game/catalog/CatPartsSource.h"
@@ -46,6 +46,10 @@ class DBManager : public engine::Component {
         std::filesystem::path streamingAssetsPath;  // empty: engine::Paths::StreamingAssetsDir()
         std::filesystem::path dataPath;  // application data path (Android package, iOS bundle)
         std::shared_ptr<platform::PackagedFileRequest> request;  // empty: the desktop reader
+        // World units per unit of the canvas overlay texts sit on: the store keeps texts in
+        // world units. Set by the screen that measures that canvas; 0 until then (saving a
+        // text fails rather than put it at the origin).
+        float textCanvasScale = 0;
     };
     static Environment& Env();
     static std::filesystem::path WorkingCopyPath();

@@ -11,7 +11,6 @@
 #include "game/catalog/CatInfo.h"
 #include "game/catalog/CatalogSql.h"
 #include "game/catalog/DBManager.h"
-#include "game/ui/UIInfo.h"
 
 namespace game {
 
@@ -30,7 +29,7 @@ struct Row {
 // Overlay texts sit on the text canvas; the store keeps world units.
 std::pair<float, float> StoredPosition(const CatParts& p) {
     if (static_cast<int>(p.catPartsKindType) == kOverlayTextKind) {
-        const float scale = UIInfo::worldSpaceCanvasScale;
+        const float scale = DBManager::Env().textCanvasScale;
         // Before the screen has measured its canvas the scale is 0: writing would put every
         // text at the origin for good.
         if (!(scale > 0.0f) || !std::isfinite(scale)) {

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <atomic>
 #include <cctype>
+#include <limits>
 
 namespace game::sql {
 
@@ -48,7 +49,12 @@ bool Statement::IsNull(int col) const {
 }
 
 int Statement::Int(int col) const {
-    return sqlite3_column_int(stmt_.get(), col);
+    // sqlite3_column_int keeps the low 32 bits of a larger value: a wrapped number is worse than
+    // a failed read.
+    const std::int64_t v = sqlite3_column_int64(stmt_.get(), col);
+    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+        throw SqlError(fmt::format("value {} in column {} is out of range", v, col));
+    return static_cast<int>(v);
 }
 
 std::int64_t Statement::Int64(int col) const {
@@ -98,9 +104,10 @@ Connection Connection::Open(const std::filesystem::path& file, bool create) {
         throw SqlError(fmt::format("cannot open {}: {}", file.string(), msg));
     }
     const auto& s = Settings();
-    sqlite3_busy_timeout(raw, s.busyTimeoutMs);
-    if (!s.checkpointOnClose) {
-        sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if (sqlite3_busy_timeout(raw, s.busyTimeoutMs) != SQLITE_OK) c.Fail("busy timeout");
+    if (!s.checkpointOnClose &&
+        sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr) != SQLITE_OK) {
+        c.Fail("checkpoint on close");
     }
     c.Exec(fmt::format("PRAGMA synchronous = {};", s.synchronous));
     if (s.walAutocheckpoint > 0) {
@@ -167,7 +174,8 @@ Statement Connection::Prepare(std::string_view sql, const std::vector<Value>& va
 }
 
 void EnsureJournalMode(Connection& connection) {
-    const auto& wanted = Connection::Settings().journalMode;
+    std::string wanted = Connection::Settings().journalMode;
+    for (auto& ch : wanted) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
     std::string current;
     {
         auto q = connection.Prepare("PRAGMA journal_mode;");
@@ -175,8 +183,13 @@ void EnsureJournalMode(Connection& connection) {
     }
     for (auto& ch : current) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
     if (current == wanted) return;
+    // SQLite answers with the mode now in force; it keeps the old one when it cannot change
+    // (another connection holds the file, or the file system cannot host a WAL).
     auto set = connection.Prepare(fmt::format("PRAGMA journal_mode = {};", wanted));
-    set.Step();
+    std::string now = set.Step() ? set.Text(0).value_or("") : "";
+    for (auto& ch : now) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    if (now != wanted)
+        throw SqlError(fmt::format("journal mode stays {} instead of {}", now, wanted));
 }
 
 }  // namespace game::sql

@@ -160,6 +160,7 @@ void DressUpScreen::BuildOn(engine::World& w, MainSceneParts& frame) {
     const Vec2 reference = canvas->referenceResolution();
     UIInfo::SetCanvasMetrics(reference.x, reference.y, canvasSize.x, canvasSize.y,
                              root->transform().localScale().x);
+    DBManager::Env().textCanvasScale = UIInfo::worldSpaceCanvasScale;
     root->AddComponent<DBManagerComponent>();
 
     GameObject* bgObject = w.Create("Bg");

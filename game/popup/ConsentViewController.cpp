@@ -1,13 +1,16 @@
 #include "game/popup/ConsentViewController.h"
 
+#include "engine/localization/Localization.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/popup/AlertViewController.h"
 #include "game/popup/PopupContent.h"
 #include "game/popup/PopupViews.h"
 #include "game/popup/PushButton.h"
+#include "platform/Services.h"
 
 namespace game {
 
@@ -18,7 +21,7 @@ engine::GameObject* Build(engine::World&, engine::GameObject* parent) {
     engine::GameObject* root = kit::PopupRoot(parent, "ConsentView", false);
     auto* c = root->AddComponent<ConsentViewController>();
 
-    engine::GameObject* panel = kit::Card(root, {920, 980});
+    engine::GameObject* panel = kit::Card(root, {920, 1080});
 
     engine::GameObject* paw = kit::Node(panel, "Paw");
     kit::Place(paw, {0.5f, 1}, {0, -120}, {120, 120});
@@ -33,7 +36,15 @@ engine::GameObject* Build(engine::World&, engine::GameObject* parent) {
     auto* message =
         kit::KeyLabel(panel, "Message", "UI.ConsentMessage", 40, kit::colors::SoftInk, false);
     message->SetWrap(true);
-    kit::Place(&message->gameObject(), {0.5f, 1}, {0, -490}, {780, 380});
+    kit::Place(&message->gameObject(), {0.5f, 1}, {0, -460}, {780, 320});
+
+    auto* policy = kit::MakeButton(panel, "PolicyButton", kit::ButtonStyle::Light, "", false);
+    kit::Place(&policy->gameObject(), {0.5f, 0}, {0, 410}, {520, 84});
+    auto* policyLabel = kit::KeyLabel(&policy->gameObject(), "Label", "UI.PrivacyPolicy", 36,
+                                      kit::colors::SoftInk, false);
+    kit::Fill(&policyLabel->gameObject(), 24, 24, 4, 10);
+    kit::FitOneLine(policyLabel, 36);
+    c->goPolicyButton = &policy->gameObject();
 
     engine::Weak<ConsentViewController> self(c);
     auto* agree = kit::MakeButton(panel, "AgreeButton", kit::ButtonStyle::Primary, "", false);
@@ -55,6 +66,9 @@ engine::GameObject* Build(engine::World&, engine::GameObject* parent) {
     decline->AddListener([self] {
         if (auto* v = self.Get()) v->Decline();
     });
+    policy->AddListener([self] {
+        if (auto* v = self.Get()) v->OpenPolicy();
+    });
     panel->AddComponent<PopupContent>();
     return root;
 }
@@ -66,10 +80,19 @@ void ConsentViewController::RegisterPrefab() {
 }
 
 ConsentViewController* ConsentViewController::Show(engine::GameObject* parent,
-                                                   std::function<void(bool)> answer) {
+                                                   std::function<void(bool)> answer,
+                                                   std::string policyLink) {
     auto* c = ShowPopup<ConsentViewController>(PREFAB, parent, RegisterPrefab);
-    if (c) c->answer_ = std::move(answer);
+    if (!c) return c;
+    c->answer_ = std::move(answer);
+    c->policyLink_ = std::move(policyLink);
+    if (c->goPolicyButton) c->goPolicyButton->SetActive(!c->policyLink_.empty());
     return c;
+}
+
+void ConsentViewController::OpenPolicy() {
+    if (policyLink_.empty() || platform::Services::Get().Links().Open(policyLink_)) return;
+    AlertViewController::Show(&gameObject(), engine::Localization::Instance().Get("UI.LinkFailed"));
 }
 
 void ConsentViewController::Answer(bool granted) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/localization/Localization.h"
+#include "engine/render/AssetCache.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/World.h"
@@ -52,9 +53,13 @@ Picture Banner(Rgba top, Rgba bottom, Rgba mark) {
 engine::GameObject* Build(engine::World&, engine::GameObject* parent) {
     engine::GameObject* root = kit::PopupRoot(parent, "MoreGameView", true);
     auto* c = root->AddComponent<MoreGameViewController>();
-    c->androidImages = {Banner({255, 214, 165, 255}, {255, 178, 120, 255}, {255, 255, 255, 230}),
-                        Banner({190, 226, 255, 255}, {140, 196, 250, 255}, {255, 255, 255, 230}),
-                        Banner({214, 240, 200, 255}, {160, 214, 150, 255}, {255, 255, 255, 230})};
+    // Plain cards (no paw prints): the name, icon and text go on top.
+    c->androidImages = {Banner({255, 236, 214, 255}, {255, 214, 180, 255}, {255, 255, 255, 0}),
+                        Banner({222, 240, 255, 255}, {190, 222, 250, 255}, {255, 255, 255, 0}),
+                        Banner({228, 246, 222, 255}, {196, 232, 190, 255}, {255, 255, 255, 0})};
+    c->gameNames = {"Paw Bakery", "Sky Paws", "Meadow Cats"};
+    c->gameIcons = {"UI/more_game_icon_1", "UI/more_game_icon_2", "UI/more_game_icon_3"};
+    c->gameTextKeys = {"UI.MoreGame1Text", "UI.MoreGame2Text", "UI.MoreGame3Text"};
     c->androidLinks = {"https://purrlot.example.com/games/pawbakery",
                        "https://purrlot.example.com/games/skypaws",
                        "https://purrlot.example.com/games/meadowcats"};
@@ -139,6 +144,28 @@ void MoreGameViewController::Fill() {
         cellContent->imagePanel = cell->AddComponent<engine::Image>();
         cellContent->imagePanel->SetPicture(androidImages[k]);
         auto* button = cell->AddComponent<PushButton>();
+        if (k < gameIcons.size()) {
+            engine::GameObject* icon = kit::Node(cell, "Icon");
+            kit::Place(icon, {0, 0.5f}, {140, 0}, {200, 200});
+            auto* iconImage = icon->AddComponent<engine::Image>();
+            engine::AssetCache* cache = engine::AssetCache::Current();
+            kit::SetPictureOrPlaceholder(
+                iconImage, cache ? cache->LoadSprite(gameIcons[k]) : engine::Sprite{});
+            iconImage->SetRaycastTarget(false);
+        }
+        if (k < gameNames.size()) {
+            auto* name = kit::Label(cell, "Name", gameNames[k], 54, kit::colors::Ink, true,
+                                    engine::Alignment::MiddleLeft);
+            kit::Place(&name->gameObject(), {0, 0.5f}, {505, 88}, {470, 72});
+            kit::FitOneLine(name, 54);
+            name->SetRaycastTarget(false);
+        }
+        if (k < gameTextKeys.size()) {
+            auto* text = kit::KeyLabel(cell, "Text", gameTextKeys[k], 32, kit::colors::SoftInk,
+                                       false, engine::Alignment::UpperLeft);
+            kit::Place(&text->gameObject(), {0, 0.5f}, {505, -38}, {470, 164});
+            text->SetRaycastTarget(false);
+        }
         engine::Weak<MoreGameContent> cellRef(cellContent);
         button->AddListener([cellRef] {
             if (auto* m = cellRef.Get()) m->OpenLink();
@@ -156,7 +183,12 @@ void MoreGameContent::OpenLink() {
     options.cancelButtonTitle = loc.Get("Texts.Cancel");
     options.cancelButtonDelegate = [] {};
     options.okButtonTitle = loc.Get("Texts.Ok");
-    options.okButtonDelegate = [link = link] { platform::Services::Get().Links().Open(link); };
+    options.okButtonDelegate = [link = link, view = controller] {
+        if (platform::Services::Get().Links().Open(link)) return;
+        auto& l = engine::Localization::Instance();
+        if (engine::GameObject* parent = view.Get())
+            AlertViewController::Show(parent, l.Get("UI.LinkFailed"));
+    };
     AlertViewController::Show(controller.Get(), loc.Get("Texts.MoreGameMessage"), options);
 }
 

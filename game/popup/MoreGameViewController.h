@@ -28,6 +28,11 @@ class MoreGameViewController : public engine::Component {
     std::vector<std::string> androidLinks;
     std::vector<Picture> iOSImages;
     std::vector<std::string> iOSLinks;
+    // What each card says: the game's name, an icon (a packaged picture) and a line of text
+    // (a localization key), in the order of the links.
+    std::vector<std::string> gameNames;
+    std::vector<std::string> gameIcons;
+    std::vector<std::string> gameTextKeys;
 
     static MoreGameViewController* Show(engine::GameObject* parent);
     void ClickPlay() { Dismiss(); }
@@ -45,6 +50,7 @@ class MoreGameContent : public engine::Component {
     Picture image;
     std::string link;
 
+    // Asks first; a link that cannot be opened (no browser, no opener) is told to the player.
     void OpenLink();
 };
 

@@ -34,6 +34,9 @@ DressUpSettings DressUpSettings::FromJson(std::string_view json, std::string* er
     if (auto it = doc.find("isAdLive"); it != doc.end() && it->is_boolean()) {
         s.isAdLive = it->get<bool>();
     }
+    if (auto it = doc.find("tagForUnderAgeOfConsent"); it != doc.end() && it->is_boolean()) {
+        s.tagForUnderAgeOfConsent = it->get<bool>();
+    }
     std::string folder = s.folderName;
     readString("folderName", folder);
     if (IsSafeFolderName(folder)) {

@@ -1,5 +1,6 @@
 #pragma once
-// The game's settings asset: advert mode, gallery album, store identifier and the two links.
+// The game's settings asset: advert mode, gallery album, store identifier, the two links and
+// whether consent is asked as of a player under the age of consent.
 // Read-only once loaded.
 #include <string>
 #include <string_view>
@@ -20,6 +21,9 @@ class DressUpSettings {
     const std::string& IOSAppStoreId() const { return iOSAppStoreId; }
     const std::string& Policy() const { return policy; }
     const std::string& Terms() const { return terms; }
+    // Consent requests tag the player as under the age of consent (an audience decision of the
+    // publisher, not of the code).
+    bool TagForUnderAgeOfConsent() const { return tagForUnderAgeOfConsent; }
 
   private:
     bool isAdLive = false;
@@ -27,6 +31,7 @@ class DressUpSettings {
     std::string iOSAppStoreId;
     std::string policy = "https://purrlot.example.com/privacy";
     std::string terms = "https://purrlot.example.com/terms";
+    bool tagForUnderAgeOfConsent = false;
 };
 
 }  // namespace game

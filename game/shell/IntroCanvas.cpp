@@ -15,6 +15,8 @@
 #include "game/popup/LoadingViewController.h"
 #include "game/popup/MoreGameViewController.h"
 #include "game/shell/AppExit.h"
+#include "game/shell/ConsentForm.h"
+#include "game/shell/GameManager.h"
 #include "game/shell/KeyManager.h"
 #include "game/shell/LanguageChoice.h"
 #include "game/shell/SoundManager.h"
@@ -51,6 +53,9 @@ void IntroCanvas::Awake() {
 
 void IntroCanvas::Start() {
     if (!dbManager) dbManager = std::make_shared<DBManager>();
+    // The atlases are decoded while the opening plays, so loading them later only uploads.
+    if (engine::AssetCache* cache = engine::AssetCache::Current())
+        for (const char* atlas : {ATLAS_KIND, ATLAS_ITEM, ATLAS_ITEM_THEME}) cache->Prefetch(atlas);
 
     const platform::SystemLanguage device = platform::Services::Get().Locale().Language();
     const std::string language = LanguageChoice::ChooseAndStore(device);
@@ -63,14 +68,7 @@ void IntroCanvas::Start() {
     if (SoundManager* sound = SoundManager::Instance()) sound->Init([] {});
 
     // The desktop's consent form is one of this screen's popups.
-    if (auto* consent = platform::Services::Get().DesktopConsent()) {
-        engine::Weak<IntroCanvas> self(this);
-        consent->SetFormPresenter([self](std::function<void(bool)> answer) {
-            IntroCanvas* intro = self.Get();
-            if (!intro) return;  // the screen is gone; nobody waits for an answer
-            ConsentViewController::Show(&intro->gameObject(), std::move(answer));
-        });
-    }
+    InstallConsentForm(&gameObject());
 
     StartRoutine(Opening());
 }
@@ -145,26 +143,31 @@ void IntroCanvas::InitAds() {
 void IntroCanvas::GatherConsent(std::function<void(std::optional<std::string>)> complete) {
     auto& services = platform::Services::Get();
     platform::ConsentRequestParameters params;
-    params.tagForUnderAgeOfConsent = false;
+    const GameManager* manager = GameManager::Instance();
+    params.tagForUnderAgeOfConsent =
+        manager && manager->DressUpSettings().TagForUnderAgeOfConsent();
     services.Ads().InitializeEventDispatcher();
     services.Ads().SetRaiseAdEventsOnMainThread(true);
 
-    auto& consent = services.Consent();
-    consent.RequestConsentInfoUpdate(params, [&consent, complete](
-                                                 std::optional<platform::ConsentError> error) {
-        if (error) {
-            complete(error->message);
-            return;
-        }
-        if (consent.CanRequestAds()) {
-            complete(std::nullopt);
-            return;
-        }
-        consent.LoadAndShowConsentFormIfRequired(
-            [complete](std::optional<platform::ConsentError> formError) {
-                complete(formError ? std::optional<std::string>(formError->message) : std::nullopt);
-            });
-    });
+    // The answer comes on a later frame; by then the service may have been replaced (a test, a
+    // platform switch), so it is looked up again rather than held.
+    services.Consent().RequestConsentInfoUpdate(
+        params, [complete](std::optional<platform::ConsentError> error) {
+            if (error) {
+                complete(error->message);
+                return;
+            }
+            auto& consent = platform::Services::Get().Consent();
+            if (consent.CanRequestAds()) {
+                complete(std::nullopt);
+                return;
+            }
+            consent.LoadAndShowConsentFormIfRequired(
+                [complete](std::optional<platform::ConsentError> formError) {
+                    complete(formError ? std::optional<std::string>(formError->message)
+                                       : std::nullopt);
+                });
+        });
 }
 
 void IntroCanvas::OnConsentGathered() {

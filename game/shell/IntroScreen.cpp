@@ -1,5 +1,6 @@
 #include "game/shell/IntroScreen.h"
 
+#include "engine/render/AssetCache.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
@@ -110,11 +111,15 @@ void IntroScreen::Build(engine::World& world) {
     auto* badgeImage = badge->AddComponent<engine::Image>();
     badgeImage->SetPicture(PopupArt::Circle(520, {255, 255, 255, 255}, {255, 170, 186, 255}, 14));
     badgeImage->SetRaycastTarget(false);
-    engine::GameObject* paw = kit::Node(badge, "Paw");
-    kit::Place(paw, {0.5f, 0.5f}, {0, -10}, {330, 330});
-    auto* pawImage = paw->AddComponent<engine::Image>();
-    pawImage->SetPicture(PopupArt::Paw(330, {250, 118, 142, 255}));
-    pawImage->SetRaycastTarget(false);
+    // Our cat greets the player (a paw stands in if the picture is missing).
+    engine::GameObject* face = kit::Node(badge, "Cat");
+    kit::Place(face, {0.5f, 0.5f}, {0, 0}, {420, 420});
+    auto* faceImage = face->AddComponent<engine::Image>();
+    engine::AssetCache* cache = engine::AssetCache::Current();
+    kit::SetPictureOrPlaceholder(faceImage,
+                                 cache ? cache->LoadSprite("UI/title_cat") : engine::Sprite{});
+    faceImage->SetPreserveAspect(true);
+    faceImage->SetRaycastTarget(false);
     auto* name = kit::KeyLabel(title, "Name", "UI.Title", 150, {0.93f, 0.38f, 0.50f, 1}, true);
     kit::Place(&name->gameObject(), {0.5f, 0.5f}, {0, -210}, {880, 190});
     kit::FitOneLine(name, 150);
@@ -122,7 +127,7 @@ void IntroScreen::Build(engine::World& world) {
     kit::Place(&sub->gameObject(), {0.5f, 0.5f}, {0, -330}, {880, 90});
     kit::FitOneLine(sub, 60);
 
-    auto* hint = kit::KeyLabel(safe, "TapHint", "UI.TapToStart", 48, kit::colors::SoftInk);
+    auto* hint = kit::KeyLabel(safe, "TapHint", "UI.TapToSkip", 48, kit::colors::SoftInk);
     kit::Place(&hint->gameObject(), {0.5f, 0}, {0, 420}, {900, 80});
     kit::FitOneLine(hint, 48);
 

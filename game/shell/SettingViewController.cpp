@@ -1,5 +1,6 @@
 #include "game/shell/SettingViewController.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
 #include "engine/localization/Localization.h"
 #include "engine/scene/GameObject.h"
@@ -11,6 +12,7 @@
 #include "game/popup/PopupContent.h"
 #include "game/popup/PopupViews.h"
 #include "game/popup/PushButton.h"
+#include "game/shell/ConsentForm.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/LanguageChoice.h"
 #include "game/shell/SoundManager.h"
@@ -80,7 +82,7 @@ engine::GameObject* Build(engine::World&, engine::GameObject* parent) {
         };
     };
 
-    engine::GameObject* panel = kit::Card(root, {920, 1200});
+    engine::GameObject* panel = kit::Card(root, {920, 1360});
 
     auto* title = kit::KeyLabel(panel, "Title", "UI.Settings", 64, kit::colors::Ink, true);
     kit::Place(&title->gameObject(), {0.5f, 1}, {0, -100}, {580, 90});
@@ -106,6 +108,15 @@ engine::GameObject* Build(engine::World&, engine::GameObject* parent) {
     kit::Fill(&c->textLanguage->gameObject(), 40, 40, 6, 16);
     kit::FitOneLine(c->textLanguage, 48);
     langButton->AddListener(call(&SettingViewController::OpenLanguageList));
+
+    // The consent answer can be changed later: the consent service's privacy options.
+    auto* privacy = kit::MakeButton(panel, "PrivacyButton", kit::ButtonStyle::Light, "", false);
+    kit::Place(&privacy->gameObject(), {0.5f, 0}, {0, 290}, {600, 120});
+    auto* privacyLabel = kit::KeyLabel(&privacy->gameObject(), "Label", "UI.PrivacyOptions", 42,
+                                       kit::colors::Ink, true);
+    kit::Fill(&privacyLabel->gameObject(), 28, 28, 6, 16);
+    kit::FitOneLine(privacyLabel, 42);
+    privacy->AddListener(call(&SettingViewController::OpenPrivacyOptions));
 
     auto* terms = kit::MakeButton(panel, "TermsButton", kit::ButtonStyle::Secondary, "", false);
     kit::Place(&terms->gameObject(), {0.5f, 0}, {0, 130}, {600, 130});
@@ -222,6 +233,16 @@ void SettingViewController::OpenTermsOfService() {
     const GameManager* gm = GameManager::Instance();
     const std::string terms = gm ? gm->DressUpSettings().Terms() : DressUpSettings{}.Terms();
     platform::Services::Get().Links().Open(terms);
+}
+
+void SettingViewController::OpenPrivacyOptions() {
+    // The form goes over the whole screen, above this view.
+    engine::GameObject* screen = gameObject().parent();
+    InstallConsentForm(screen ? screen : &gameObject());
+    platform::Services::Get().Consent().ShowPrivacyOptionsForm(
+        [](std::optional<platform::ConsentError> error) {
+            if (error) engine::log::Infof("privacy options: {}", error->message);
+        });
 }
 
 void SettingViewController::OpenLanguageList() {

@@ -56,6 +56,7 @@ class SettingViewController : public engine::Component {
     void ToggleCatPartsAnim();
     void SelectLanguage(const std::string& selectLanguage);
     void OpenTermsOfService();
+    void OpenPrivacyOptions();
     void OpenLanguageList();
     void Dismiss();
     static void RegisterPrefab();

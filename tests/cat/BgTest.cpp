@@ -91,5 +91,29 @@ TEST_F(ScreenTest, ABackgroundThatCannotBeStoredLeavesTheOldOneOnScreenAndInTheS
     EXPECT_EQ(parts[0]->name(), "Part:24:0001:7");
 }
 
+TEST_F(ScreenTest, TrashingABackgroundTheStoreRefusesKeepsEveryLayerShownAndListed) {
+    // One placement of two layers: a failure halfway must not leave freed layers in the table.
+    Wear({{1, 2, kCat1, 14, 0, -6}, {7, 24, kBg1, 37, 0, -9.6f}, {7, 24, kBg1, 37, 0, -9.6f}});
+    Open();
+    ASSERT_EQ(BgParts().size(), 2u);
+    ExecOn(WorkingCopy(),
+           "CREATE TRIGGER locked BEFORE DELETE ON TB_WEAR_CAT_PARTS "
+           "BEGIN SELECT RAISE(ABORT, 'database is locked'); END;");
+
+    EXPECT_ANY_THROW(bg().TrashSelectedCatPartsKind(24));
+    Step(2);
+    EXPECT_THAT(MainRows(), ElementsAre("1|2|1|14", "7|24|40|37", "7|24|40|37"));
+    EXPECT_EQ(BgParts().size(), 2u);
+    EXPECT_EQ(bg().hashtableCatPartsKindPrefab.at(24).at(7), BgParts());
+
+    // Once the store answers again the same trash works and touches only live objects.
+    ExecOn(WorkingCopy(), "DROP TRIGGER locked;");
+    bg().TrashSelectedCatPartsKind(24);
+    Step(2);
+    EXPECT_THAT(MainRows(), ElementsAre("1|2|1|14"));
+    EXPECT_TRUE(BgParts().empty());
+    EXPECT_TRUE(bg().hashtableCatPartsKindPrefab.at(24).empty());
+}
+
 }  // namespace
 }  // namespace cat_test

@@ -7,18 +7,28 @@
 namespace cat_test {
 namespace {
 
-TEST_F(ScreenTest, PanelAndDistancesFollowTheSharedFormulas) {
+TEST_F(ScreenTest, PanelAndDistancesAsThePlayerSeesThem) {
+    // Heights in screen pixels of the design's grid: 7 cells in the canvas width with 20 units
+    // of spacing and padding; the kind strip is a cell and its padding, the item view two and a
+    // half strips. A 3:4 tablet's canvas matches width and height halfway: 1247 x 1663 units
+    // shown at 0.6158 pixels each.
     struct Case {
         int w, h;
-    } cases[] = {{1080, 1920}, {540, 960}, {768, 1024}};
+        float kindPx, itemPx, bottomMove, catMove;
+    } cases[] = {
+        {1080, 1920, 171.43f, 428.57f, 586.0f, 3.0f},
+        {540, 960, 85.71f, 214.29f, 293.0f, 3.0f},
+        {768, 1024, 120.27f, 300.68f, 412.33f, 3.4641f},
+    };
     for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
         Open(c.w, c.h);
         using game::UIInfo;
-        const float kindH = UIInfo::GetKindScrollHeight(), itemH = UIInfo::GetItemScrollHeight();
-        const float scale = UIInfo::canvasResizeScaleY;
-        EXPECT_NEAR(UIInfo::worldSpaceCanvasScale, 19.2f / UIInfo::canvasHeight, 1e-6);
-        EXPECT_NEAR(UIInfo::catMoveY, UIInfo::worldSpaceCanvasScale * 300, 1e-5);
-        EXPECT_NEAR(UIInfo::bottomMoveY, (kindH + itemH - 14) * scale, 1e-3);
+        // The cat steps 300 canvas units: 3 world units of the 19.2-unit-high view on a canvas
+        // 1920 units high, more on the tablet's shorter canvas.
+        EXPECT_NEAR(UIInfo::catMoveY, c.catMove, 1e-3);
+        // The panel slides by its height less the 14 units that stay in sight.
+        EXPECT_NEAR(UIInfo::bottomMoveY, c.bottomMove, 0.05);
 
         // The panel on screen: full width, kind strip above item view, flush with the bottom.
         auto rect = [&](const char* path) { return *engine_->ScreenRect(*world().Find(path)); };
@@ -26,8 +36,8 @@ TEST_F(ScreenTest, PanelAndDistancesFollowTheSharedFormulas) {
         const auto kind = rect("Bottom/KindScrollView");
         EXPECT_NEAR(item.w, c.w, 0.5);
         EXPECT_NEAR(item.y + item.h, c.h, 0.5);
-        EXPECT_NEAR(item.h, itemH * scale, 0.5);
-        EXPECT_NEAR(kind.h, kindH * scale, 0.5);
+        EXPECT_NEAR(item.h, c.itemPx, 0.5);
+        EXPECT_NEAR(kind.h, c.kindPx, 0.5);
         EXPECT_NEAR(kind.y + kind.h, item.y, 0.5);
 
         // The trash can waits on the panel's top edge: trashMoveY above the view's bottom.

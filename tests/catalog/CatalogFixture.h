@@ -12,7 +12,6 @@
 #include "engine/core/Preferences.h"
 #include "game/catalog/CatInfo.h"
 #include "game/catalog/DBManager.h"
-#include "game/ui/UIInfo.h"
 #include "tests/catalog/CatalogFixtureDb.h"
 
 namespace catalog_test {
@@ -58,7 +57,7 @@ inline void StoreTest::SetUp() {
     game::CatInfo::listInitCatPartsSubItem.clear();
     game::CatInfo::hashtableRemoveCatPartsKindSeq.clear();
     game::CatInfo::catPartsItemOverlayText.reset();
-    game::UIInfo::worldSpaceCanvasScale = 0.01f;
+    env.textCanvasScale = 0.01f;
 }
 
 inline void StoreTest::TearDown() {

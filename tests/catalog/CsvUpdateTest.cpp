@@ -163,23 +163,42 @@ TEST_F(CatalogUpdateTest, TheMaintenanceCommandReportsWhatItDid) {
     EXPECT_NE(err2.str().find("nothing was changed"), std::string::npos) << err2.str();
 }
 
-TEST(CatalogStatements, BuildersWriteTheirExactTexts) {
+TEST_F(CatalogUpdateTest, BuiltStatementsWriteTheirRowsAndUpdateAnItemInPlace) {
     using game::DBManager;
-    EXPECT_EQ(DBManager::CreateQueryInsertItemPosition(5, 13, 540, 477),
-              "INSERT INTO TB_CAT_PARTS_SUB_ITEM_POSITION VALUES (5, 13, 540, 477);");
-    EXPECT_EQ(DBManager::CreateQueryInsertItemRemoveCatParts(5, 26),
-              "INSERT INTO TB_REMOVE_CAT_PARTS VALUES (5, 26);");
-    EXPECT_EQ(DBManager::CreateQueryInsertPayItem(8, 3, 12, 2),
-              "INSERT INTO TB_CAT_PARTS_ITEM (CAT_PARTS_ITEM_SEQ, CAT_PARTS_KIND_SEQ, ITEM_NUMBER, "
-              "IS_AD, IS_PAY, IS_SECRET, IS_NEW, PRODUCT_SEQ) VALUES (8, 3, '0012', 0, 1, 0, 0, 2) "
-              "ON CONFLICT (CAT_PARTS_ITEM_SEQ) DO UPDATE SET CAT_PARTS_KIND_SEQ = "
-              "excluded.CAT_PARTS_KIND_SEQ, ITEM_NUMBER = excluded.ITEM_NUMBER, IS_AD = "
-              "excluded.IS_AD, IS_PAY = excluded.IS_PAY, IS_SECRET = excluded.IS_SECRET, IS_NEW = "
-              "excluded.IS_NEW, PRODUCT_SEQ = excluded.PRODUCT_SEQ;");
-    EXPECT_NE(DBManager::CreateQueryInsertItemWithTheme(8, 3, 1, 0, 0, 0, 1,
-                                                        game::CatPartsItemTheme::HALLOWEEN)
-                  .find("IS_NEW, ITEM_THEME) VALUES (8, 3, '0001', 0, 0, 0, 1, 1) ON CONFLICT"),
-              std::string::npos);
+    auto run = [&](const std::string& sql) { ExecOn(WorkingCopy(), sql); };
+    auto row = [&](const std::string& sql) {
+        auto c = game::sql::Connection::Open(WorkingCopy());
+        auto q = c.Prepare(sql);
+        std::string out;
+        while (q.Step()) {
+            for (int i = 0; i < q.ColumnCount(); ++i) {
+                if (i) out += '|';
+                out += q.Text(i).value_or("NULL");
+            }
+            out += ";";
+        }
+        return out;
+    };
+    const char* item =
+        "SELECT CAT_PARTS_KIND_SEQ, ITEM_NUMBER, IS_AD, IS_PAY, IS_SECRET, IS_NEW, PRODUCT_SEQ, "
+        "ITEM_THEME FROM TB_CAT_PARTS_ITEM WHERE CAT_PARTS_ITEM_SEQ = 900";
+
+    run(DBManager::CreateQueryInsertPayItem(900, 3, 12, 2));
+    EXPECT_EQ(row(item), "3|0012|0|1|0|0|2|NULL;");
+    // The same key again updates the row instead of failing or adding one.
+    run(DBManager::CreateQueryInsertItemWithTheme(900, 12, 1, 1, 0, 0, 1,
+                                                  game::CatPartsItemTheme::HALLOWEEN));
+    EXPECT_EQ(row(item), "12|0001|1|0|0|1|2|1;");  // its bundle stays
+    EXPECT_EQ(row("SELECT COUNT(*) FROM TB_CAT_PARTS_ITEM WHERE CAT_PARTS_ITEM_SEQ = 900"), "1;");
+
+    run(DBManager::CreateQueryInsertItemPosition(900, 16, 540, 477));
+    EXPECT_EQ(row("SELECT POSITION_X, POSITION_Y FROM TB_CAT_PARTS_SUB_ITEM_POSITION "
+                  "WHERE CAT_PARTS_ITEM_SEQ = 900 AND CAT_PARTS_SUB_ITEM_SEQ = 16"),
+              "540|477;");
+    run(DBManager::CreateQueryInsertItemRemoveCatParts(900, 26));
+    EXPECT_EQ(
+        row("SELECT CAT_PARTS_KIND_SEQ FROM TB_REMOVE_CAT_PARTS WHERE CAT_PARTS_ITEM_SEQ = 900"),
+        "26;");
 }
 
 }  // namespace

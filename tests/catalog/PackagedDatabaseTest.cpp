@@ -7,6 +7,7 @@
 
 #include "catalog/CatalogFixture.h"
 #include "game/catalog/UpdateCatalogCommand.h"
+#include "support/MissingPiece.h"
 
 namespace catalog_test {
 namespace {
@@ -16,7 +17,8 @@ using game::CatInfo;
 TEST_F(StoreTest, ThePackagedDatabaseServesEveryQuery) {
     const auto packaged =
         std::filesystem::path(PURRLOT_TEST_ASSETS_DIR) / "StreamingAssets" / "dressup.s3db";
-    if (!std::filesystem::exists(packaged)) GTEST_SKIP() << "no packaged database at " << packaged;
+    PURRLOT_REQUIRE_PIECE(std::filesystem::exists(packaged),
+                          "no packaged database at " << packaged);
     game::DBManager::Env().streamingAssetsPath = packaged.parent_path();
     ASSERT_TRUE(InitStore());
 
@@ -58,10 +60,9 @@ TEST_F(StoreTest, ThePackagedDatabaseServesEveryQuery) {
 TEST_F(StoreTest, TheMaintenanceCommandRunsOnACopyOfThePackagedTables) {
     const std::filesystem::path assets(PURRLOT_TEST_ASSETS_DIR);
     const auto packaged = assets / "StreamingAssets" / "dressup.s3db";
-    if (!std::filesystem::exists(packaged) ||
-        !std::filesystem::exists(assets / "Data" / "item.csv")) {
-        GTEST_SKIP() << "no packaged database or tables in " << assets;
-    }
+    PURRLOT_REQUIRE_PIECE(
+        std::filesystem::exists(packaged) && std::filesystem::exists(assets / "Data" / "item.csv"),
+        "no packaged database or tables in " << assets);
     game::DBManager::Env().streamingAssetsPath = packaged.parent_path();
     ASSERT_TRUE(InitStore());
     engine::Paths::SetAssetsDir(assets);

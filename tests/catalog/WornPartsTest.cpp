@@ -5,7 +5,6 @@
 
 #include "catalog/CatalogFixture.h"
 #include "game/catalog/CatInfo.h"
-#include "game/ui/UIInfo.h"
 
 namespace catalog_test {
 namespace {
@@ -151,6 +150,12 @@ TEST_F(WornPartsTest, NewLayersTakeTheSlotsNextGroupAndTheirPositions) {
             EXPECT_TRUE(l->seq == 14 || l->seq == 26);
         }
     }
+    // A slot whose groups reached the largest number has no next one: the read refuses rather
+    // than wrap to a negative group (a slot or the background's number).
+    ExecOn(
+        WorkingCopy(),
+        "INSERT INTO TB_WEAR_CAT_PARTS VALUES (2147483647, 9, 3, 10, 13, '0', '0', '', 0, 0, 0);");
+    EXPECT_THROW(db_.GetCatPartsSubItem(catItem, 9), game::sql::SqlError);
 
     auto onepiece = std::make_shared<game::CatPartsKind>(32, "kind_32");
     auto dress =
@@ -235,7 +240,7 @@ TEST_F(WornPartsTest, PlayerTextsRoundTripUnchanged) {
 }
 
 TEST_F(WornPartsTest, OverlayTextPositionsAreScaledOnUpdateAndSaveButNotOnAdd) {
-    game::UIInfo::worldSpaceCanvasScale = 0.01f;
+    game::DBManager::Env().textCanvasScale = 0.01f;
     auto text = Part(3, 4, 25, kOverlay1, 38, 100, 50, "t");
     db_.AddCatParts(text);
     const std::string where = " FROM TB_WEAR_CAT_PARTS WHERE CAT_SLOT_SEQ = 4";
@@ -245,10 +250,10 @@ TEST_F(WornPartsTest, OverlayTextPositionsAreScaledOnUpdateAndSaveButNotOnAdd) {
     EXPECT_EQ(Raw("SELECT OVER_TEXT_COLOR || ' ' || OVER_TEXT_SIZE" + where), "3 4");  // untouched
 
     // An unknown scale (the screen has not measured its canvas) fails instead of storing (0, 0).
-    game::UIInfo::worldSpaceCanvasScale = 0;
+    game::DBManager::Env().textCanvasScale = 0;
     EXPECT_THROW(db_.UpdateCatParts(text), game::sql::SqlError);
     EXPECT_EQ(Raw("SELECT POSITION_X || ' ' || POSITION_Y" + where), "1 0.5");
-    game::UIInfo::worldSpaceCanvasScale = 0.01f;
+    game::DBManager::Env().textCanvasScale = 0.01f;
 
     auto eye = Part(4, 4, 3, kEyePlain, 13, 100, 50);
     db_.AddCatParts(eye);
@@ -283,7 +288,7 @@ class FakeTree : public game::CatPartsSource {
 };
 
 TEST_F(WornPartsTest, SavingADisplayTreeWritesEveryPartInTreeOrder) {
-    game::UIInfo::worldSpaceCanvasScale = 0.5f;
+    game::DBManager::Env().textCanvasScale = 0.5f;
     auto head = Part(1, kMain, 2, kCat1, 14, 0.25f, -6.61f);
     auto lower = Part(1, kMain, 2, kCat1, 26);
     auto text = Part(5, kMain, 25, kOverlay1, 38, 10, 20, "Hi");

@@ -277,6 +277,35 @@ TEST(PackagedCatalog, EveryIconIsInItsAtlas) {
     EXPECT_TRUE(missing.empty()) << missing.size() << " missing, first " << missing[0];
 }
 
+// The build bleeds transparent edges (the game no longer does at start-up): an empty pixel
+// beside a visible one carries that neighbour's colour, not the black of nothing.
+TEST(PackagedPictures, TransparentEdgesAreBledAtBuildTime) {
+    const fs::path pictures[] = {kAssets / "Atlas" / "item.png", kAssets / "Atlas" / "kind.png",
+                                 kAssets / "UI" / "title_cat.png", kAssets / "UI" / "sub_tc_n.png"};
+    for (const auto& file : pictures) {
+        SDL_Surface* raw = IMG_Load(file.c_str());
+        ASSERT_TRUE(raw) << file;
+        SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(raw);
+        ASSERT_TRUE(s);
+        const auto* px = static_cast<const std::uint8_t*>(s->pixels);
+        auto at = [&](int x, int y) { return px + static_cast<std::size_t>(y) * s->pitch + x * 4; };
+        int edges = 0, black = 0;
+        for (int y = 1; y + 1 < s->h; ++y)
+            for (int x = 1; x + 1 < s->w; ++x) {
+                const std::uint8_t* p = at(x, y);
+                if (p[3] != 0 || at(x + 1, y)[3] == 0) continue;
+                const std::uint8_t* n = at(x + 1, y);
+                if (n[0] + n[1] + n[2] < 60) continue;  // a dark neighbour bleeds dark
+                ++edges;
+                if (p[0] + p[1] + p[2] == 0) ++black;
+            }
+        SDL_FreeSurface(s);
+        EXPECT_GT(edges, 0) << file;
+        EXPECT_LT(black, edges / 20 + 1) << file << ": " << black << " of " << edges;
+    }
+}
+
 TEST(PackagedCatalog, FlagsSeriesAndBundlesAreConsistent) {
     Db db(kDbPath);
     int items = db.Int("SELECT COUNT(*) FROM TB_CAT_PARTS_ITEM");

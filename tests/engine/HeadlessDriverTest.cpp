@@ -18,6 +18,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/PngCodec.h"
 #include "engine/render/SpriteRenderer.h"
+#include "support/MissingPiece.h"
 
 namespace {
 
@@ -211,7 +212,8 @@ ProgramRun Program(const std::string& args) {
 class ProgramTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (!fs::exists(fs::path(PURRLOT_BIN_DIR) / "purrlot")) GTEST_SKIP() << "purrlot not built";
+        PURRLOT_REQUIRE_PIECE(fs::exists(fs::path(PURRLOT_BIN_DIR) / "purrlot"),
+                              "purrlot not built");
         dir = TempDir("program");
     }
     void TearDown() override { fs::remove_all(dir); }

@@ -1,6 +1,7 @@
 // The order in which the engine calls components within and across frames.
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -132,6 +133,38 @@ TEST_F(LifecycleTest, ChildTakenOutOfADestroyedParentBeforeTheFrameEndsLivesOn) 
     EXPECT_EQ(world().Find("Kept"), kept);
     EXPECT_FALSE(kept->IsDestroying());
     EXPECT_EQ(world().Find("Gone", true), nullptr);
+}
+
+// An OnDestroy that tries to rescue its own object: the teardown goes on, nobody is skipped.
+class Runaway : public Component {
+  public:
+    GameObject* refuge = nullptr;
+
+  protected:
+    void OnDestroy() override {
+        g_log.push_back("Runaway:OnDestroy");
+        gameObject().SetParent(refuge);
+    }
+};
+
+TEST_F(LifecycleTest, AnObjectCannotLeaveItsParentOnceItsTeardownHasBegun) {
+    auto* refuge = world().Create("Refuge");
+    auto* parent = world().Create("Parent");
+    auto* runaway = world().Create("Runaway", parent);
+    runaway->AddComponent<Runaway>()->refuge = refuge;
+    world().Create("Sibling", parent)->AddComponent<Probe>("Sibling");
+    Step();
+    Take();
+    GameObject::Destroy(parent);
+    Step();
+    const auto log = Take();
+    EXPECT_NE(std::find(log.begin(), log.end(), "Runaway:OnDestroy"), log.end());
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& l) {
+        return l.starts_with("Sibling:OnDestroy");
+    })) << "the sibling's teardown was skipped";
+    EXPECT_TRUE(refuge->children().empty());
+    EXPECT_EQ(world().Find("Runaway", true), nullptr);
+    EXPECT_EQ(world().Find("Sibling", true), nullptr);
 }
 
 TEST_F(LifecycleTest, InactiveObjectsAwakeOnFirstActivationAndStartOnlyOnce) {

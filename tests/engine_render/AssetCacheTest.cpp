@@ -8,6 +8,7 @@
 #include "engine/render/PngCodec.h"
 #include "engine/render/RecordingRenderBackend.h"
 #include "engine/render/Texture.h"
+#include "support/MissingPiece.h"
 
 using namespace engine;
 using testsupport::LogCapture;
@@ -96,7 +97,7 @@ TEST_F(AssetCacheTest, AtlasLookupByName) {
 TEST(PackagedAtlases, EveryEntryLoads) {
     const std::filesystem::path root = PURRLOT_TEST_ASSETS_DIR;
     std::error_code ec;
-    if (!std::filesystem::is_directory(root / "Atlas", ec)) GTEST_SKIP() << "no packaged atlases";
+    PURRLOT_REQUIRE_PIECE(std::filesystem::is_directory(root / "Atlas", ec), "no packaged atlases");
     RecordingRenderBackend backend;
     AssetCache cache(backend);
     cache.SetRoot(root);
@@ -113,4 +114,20 @@ TEST(PackagedAtlases, EveryEntryLoads) {
     }
     EXPECT_GT(atlases, 0);
     EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+}
+
+TEST_F(AssetCacheTest, PrefetchedPicturesLoadAsTheSamePicturesAndBrokenOnesStillSaySo) {
+    LogCapture log;
+    for (const char* path : {"Atlas/kind", "Dress/07_F/07_F_0001", "Dress/broken", "Dress/none"})
+        cache_.Prefetch(path);
+    cache_.Prefetch("Atlas/kind");  // twice is once
+    auto atlas = cache_.LoadAtlas("Atlas/kind");
+    ASSERT_TRUE(atlas);
+    const Sprite s = cache_.LoadSprite("Dress/07_F/07_F_0001");
+    EXPECT_EQ(s.Rect(), (RectI{0, 0, 250, 100}));
+    EXPECT_EQ(log.Count("Picture"), 0);
+    EXPECT_TRUE(cache_.LoadSprite("Dress/broken").Empty());
+    EXPECT_TRUE(cache_.LoadSprite("Dress/none").Empty());
+    EXPECT_EQ(log.Count("Picture broken: Dress/broken"), 1);
+    EXPECT_EQ(log.Count("Picture missing: Dress/none"), 1);
 }

@@ -55,6 +55,7 @@ TEST_F(AudioTest, OneShotsOverlapAndBrokenClipsAreHarmless) {
     audio.PlayMusic(broken);
     EXPECT_FALSE(audio.IsMusicPlaying());
     audio.PlayOneShot(nullptr);
+    EXPECT_EQ(audio.OneShotsStarted(), before + 40);  // nothing of those reached the device
 }
 
 TEST_F(AudioTest, WithoutADeviceTheGameRunsSilent) {
@@ -66,7 +67,9 @@ TEST_F(AudioTest, WithoutADeviceTheGameRunsSilent) {
     audio.PlayMusic(Tone("bgm", 440));
     audio.PauseMusic();
     EXPECT_TRUE(audio.IsMusicPaused());
+    const int before = audio.OneShotsStarted();
     audio.PlayOneShot(Tone("click", 880));
+    EXPECT_EQ(audio.OneShotsStarted(), before);  // silence is not a play
 }
 
 }  // namespace

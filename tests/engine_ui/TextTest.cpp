@@ -59,6 +59,38 @@ TEST_F(TextTest, JapaneseWrapsPerCharacterAndKoreanAtSpaces) {
     EXPECT_EQ(joined, "고양이 모자를 골라 주세요");
 }
 
+TEST_F(TextTest, JapaneseAndChineseLinesFollowTheLineBreakingRules) {
+    const std::u32string noStart = U"、。，．！？」』）】ーっゃゅょァィッャュョ…";
+    const std::u32string noEnd = U"「『（【";
+    const char* texts[] = {
+        "「ネコ」のぼうしを、えらんでください。ちょっと待ってね！ショッピングはキャンセル？",
+        "『ぼうし』と（くつ）をえらぶと、ネコがよろこびます。メッセージ：「ニャー」",
+        "請選擇「帽子」和（鞋子），貓咪會很開心。稍等一下！要取消嗎？",
+    };
+    engine::TextStyle style{.pixelSize = 40};
+    for (const char* text : texts) {
+        // From six characters a line: narrower, a run that may not break (「ニャー」) is cut.
+        for (int width = 240; width <= 560; width += 11) {
+            const auto layout = engine::TextRenderer::Layout(text, style, width);
+            std::string joined;
+            for (size_t i = 0; i < layout.lines.size(); ++i) {
+                const std::u32string line = engine::DecodeUtf8(layout.lines[i]);
+                ASSERT_FALSE(line.empty());
+                if (i > 0) {
+                    EXPECT_EQ(noStart.find(line.front()), std::u32string::npos)
+                        << text << " at " << width << ": line " << i << " " << layout.lines[i];
+                }
+                if (i + 1 < layout.lines.size()) {
+                    EXPECT_EQ(noEnd.find(line.back()), std::u32string::npos)
+                        << text << " at " << width << ": line " << i << " " << layout.lines[i];
+                }
+                joined += layout.lines[i];
+            }
+            EXPECT_EQ(joined, text) << "at " << width;  // nothing lost or added
+        }
+    }
+}
+
 TEST_F(TextTest, EveryScriptRendersWithGlyphsFromTheFont) {
     const std::pair<const char*, const char*> cases[] = {
         {"Korean", "고양이 옷 입히기"},         {"Japanese", "ねこの着せ替え"},

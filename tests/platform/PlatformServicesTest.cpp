@@ -134,6 +134,7 @@ TEST(MainThreadQueueTest, CallbacksFromOtherThreadsRunOnlyWhenTheMainThreadDrain
     // A throwing callback does not take the rest of the batch with it.
     int after = 0;
     queue.Post([] { throw std::runtime_error("boom"); });
+    queue.Post([] { throw 42; });  // not every failure is a std::exception
     queue.Post([&] { ++after; });
     queue.Drain();
     EXPECT_EQ(after, 1);

@@ -60,10 +60,14 @@ TEST(DressUpSettingsTest, PackagedValuesAndBrokenInput) {
     EXPECT_EQ(defaults.FolderName(), "PawlyDressUp");
 
     std::string error;
+    EXPECT_FALSE(defaults.TagForUnderAgeOfConsent());
     auto s = DressUpSettings::FromJson(
-        R"({"isAdLive": true, "folderName": "Album", "terms": "https://t.example/x"})", &error);
+        R"({"isAdLive": true, "folderName": "Album", "terms": "https://t.example/x",
+            "tagForUnderAgeOfConsent": true})",
+        &error);
     EXPECT_TRUE(error.empty()) << error;
     EXPECT_TRUE(s.IsAdLive());
+    EXPECT_TRUE(s.TagForUnderAgeOfConsent());
     EXPECT_EQ(s.FolderName(), "Album");
     EXPECT_EQ(s.Terms(), "https://t.example/x");
     EXPECT_EQ(s.Policy(), defaults.Policy());  // missing fields keep the built-in value

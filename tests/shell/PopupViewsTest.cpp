@@ -1,9 +1,11 @@
 // The smaller popups: the secret gallery's pager, the progress cover, the notice and the flash.
 #include "ShellFixture.h"
 #include "engine/core/Preferences.h"
+#include "engine/localization/Localization.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/popup/FlashOverlay.h"
 #include "game/popup/MoreGameViewController.h"
 #include "game/popup/OverlayViewController.h"
@@ -130,9 +132,10 @@ TEST_F(PopupViewsTest, MoreGamesListsTheLastEntryFirstAndAsksBeforeOpening) {
     struct Links : platform::LinkOpener {
         bool Open(const std::string& url) override {
             opened.push_back(url);
-            return true;
+            return works;
         }
         std::vector<std::string> opened;
+        bool works = true;
     };
     auto links = std::make_unique<Links>();
     auto* recorded = links.get();
@@ -149,4 +152,25 @@ TEST_F(PopupViewsTest, MoreGamesListsTheLastEntryFirstAndAsksBeforeOpening) {
     Tap("Canvas/MoreGameView/AlertView/Panel/OkButton");
     ASSERT_EQ(recorded->opened.size(), 1u);
     EXPECT_EQ(recorded->opened[0], view->androidLinks.back());
+    Frames(30);
+    EXPECT_FALSE(Find("Canvas/MoreGameView/AlertView"));
+
+    // Every card names its game and says a line about it.
+    const std::string card =
+        "Canvas/MoreGameView/Panel/List/Content/" + view->content->child(0)->name();
+    EXPECT_EQ(Find(card + "/Name")->GetComponent<engine::Text>()->text(), view->gameNames.back());
+    EXPECT_FALSE(Find(card + "/Text")->GetComponent<engine::Text>()->text().empty());
+    EXPECT_TRUE(Find(card + "/Icon"));
+
+    // No browser: the player is told instead of nothing happening.
+    recorded->works = false;
+    Tap(card);
+    Frames(30);
+    Tap("Canvas/MoreGameView/AlertView/Panel/OkButton");
+    Frames(30);
+    ASSERT_EQ(recorded->opened.size(), 2u);
+    auto* told = Find("Canvas/MoreGameView/AlertView/Panel/Message");
+    ASSERT_TRUE(told);
+    EXPECT_EQ(told->GetComponent<engine::Text>()->text(),
+              engine::Localization::Instance().Get("UI.LinkFailed"));
 }

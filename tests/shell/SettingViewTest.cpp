@@ -139,3 +139,52 @@ TEST_F(SettingViewTest, TermsOpenInTheBrowserAndCloseDismisses) {
     Frames(1);
     EXPECT_EQ(VisiblePopups(), 0);
 }
+
+// The consent answer is not for good: the privacy options ask again, and the form links the
+// privacy policy of the settings (telling the player when no browser opens it).
+TEST_F(SettingViewTest, PrivacyOptionsChangeTheConsentAnswerAndTheFormLinksThePolicy) {
+    struct Links : RecordingLinks {
+        bool Open(const std::string& url) override {
+            RecordingLinks::Open(url);
+            return works;
+        }
+        bool works = true;
+    };
+    auto links = std::make_unique<Links>();
+    auto* recorded = links.get();
+    platform::DesktopOptions o;
+    o.consent = true;  // answered "granted" at the first start
+    platform::Services::Get().Configure(o);
+    platform::Services::Get().SetLinks(std::move(links));
+    auto& consent = platform::Services::Get().Consent();
+    consent.RequestConsentInfoUpdate({}, nullptr);
+    ASSERT_TRUE(consent.CanRequestAds());
+    auto& prefs = engine::Preferences::Instance();
+
+    Open();
+    Tap(std::string(kPanel) + "PrivacyButton");
+    Frames(30);
+    ASSERT_TRUE(Find("Canvas/ConsentView/Panel/DeclineButton"));
+    Tap("Canvas/ConsentView/Panel/PolicyButton");
+    ASSERT_EQ(recorded->opened.size(), 1u);
+    EXPECT_EQ(recorded->opened[0], game::DressUpSettings::LoadPackaged().Policy());
+    recorded->works = false;
+    Tap("Canvas/ConsentView/Panel/PolicyButton");
+    Frames(30);
+    EXPECT_EQ(Label("Canvas/ConsentView/AlertView/Panel/Message"),
+              engine::Localization::Instance().Get("UI.LinkFailed"));
+    Tap("Canvas/ConsentView/AlertView/Panel/OkButton");
+    Frames(30);
+
+    Tap("Canvas/ConsentView/Panel/DeclineButton");
+    Frames(2);
+    EXPECT_FALSE(consent.CanRequestAds());
+    EXPECT_EQ(prefs.GetInt("ConsentAnswer"), 2);
+    // And back again.
+    Tap(std::string(kPanel) + "PrivacyButton");
+    Frames(30);
+    Tap("Canvas/ConsentView/Panel/AgreeButton");
+    Frames(2);
+    EXPECT_TRUE(consent.CanRequestAds());
+    EXPECT_EQ(prefs.GetInt("ConsentAnswer"), 1);
+}

@@ -41,6 +41,31 @@ class AnsweredConsent : public platform::ConsentService {
     bool granted_;
 };
 
+// Answers through the main-thread queue without touching itself there, and counts what the
+// game asks of it.
+class QueuedConsent : public platform::ConsentService {
+  public:
+    explicit QueuedConsent(bool granted) : granted_(granted) {}
+    void RequestConsentInfoUpdate(const platform::ConsentRequestParameters&,
+                                  platform::ConsentCallback done) override {
+        platform::Services::Get().MainThread().Post([done] { done(std::nullopt); });
+    }
+    platform::ConsentStatus Status() const override { return platform::ConsentStatus::Obtained; }
+    bool CanRequestAds() const override {
+        ++asked;
+        return granted_;
+    }
+    void LoadAndShowConsentFormIfRequired(platform::ConsentCallback done) override {
+        ++forms;
+        platform::Services::Get().MainThread().Post([done] { done(std::nullopt); });
+    }
+    mutable int asked = 0;
+    int forms = 0;
+
+  private:
+    bool granted_;
+};
+
 class CountingAds : public platform::AdvertisingSdk {
   public:
     void InitializeEventDispatcher() override {}
@@ -204,6 +229,22 @@ TEST_F(StartupTest, FirstRunAsksWithTheConsentFormAndADeclineStillOpensTheScreen
     platform::Services::Get().SetConsent(nullptr);
     Start("ja-JP", std::nullopt);
     ASSERT_TRUE(RunUntil([&] { return OnMainScene(); }, 4));
+}
+
+TEST_F(StartupTest, AConsentAnswerArrivingAfterItsServiceWasReplacedAsksTheLiveService) {
+    Start("en-US", true);
+    auto* intro = Find("IntroCanvas")->GetComponent<game::IntroCanvas>();
+    platform::Services::Get().SetConsent(std::make_unique<QueuedConsent>(true));
+    int completions = 0;
+    intro->GatherConsent([&](std::optional<std::string>) { ++completions; });
+    // The answer waits in the queue while the service is freed and another takes its place.
+    auto replacement = std::make_unique<QueuedConsent>(false);
+    QueuedConsent* live = replacement.get();
+    platform::Services::Get().SetConsent(std::move(replacement));
+    Frames(3);
+    EXPECT_EQ(completions, 1);
+    EXPECT_GE(live->asked, 1);
+    EXPECT_EQ(live->forms, 1);
 }
 
 TEST_F(StartupTest, AQuestionOpenedDuringTheOpeningHoldsTheLoading) {

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/common/BleedEdges.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -113,6 +115,7 @@ int main(int argc, char** argv) {
         index["sprites"][s.name] = {
             {"x", s.x}, {"y", s.y}, {"w", s.pic->w}, {"h", s.pic->h}, {"pivot", {0.5, 0.5}}};
     }
+    tools::BleedTransparentEdges(atlas.get());
     const std::string base = argv[2];
     fs::create_directories(fs::path(base).parent_path());
     if (IMG_SavePNG(atlas.get(), (base + ".png.tmp").c_str()) != 0) {

@@ -21,6 +21,7 @@ import ui  # noqa: E402
 
 ICON = 128  # item icon size; the item cell is about 131 pixels wide
 KIND_ICON = 128
+APP_ICON_SIZES = (32, 48, 64, 128, 256, 512)
 
 LANGUAGES = ["English", "Japanese", "Korean", "Portuguese", "Russian", "Spanish",
              "ChineseTraditional"]
@@ -275,6 +276,14 @@ class Builder:
         for rel, layers, view, size in ui.all_pictures(self.cat):
             self.picture(rel, layers, view, size)
 
+    def build_app_icons(self):
+        """The desktop icon in the sizes icon themes look for; installed, not packaged."""
+        import ui_screens
+        layers = [ui_screens.app_icon()]
+        for size in APP_ICON_SIZES:
+            self.picture("desktop/purrlot_%d" % size, layers, (0, 0, 1024, 1024), (size, size),
+                         packaged=False)
+
     # ------------------------------------------------------------ database
 
     def build_database(self):
@@ -406,6 +415,7 @@ def main():
     b.build_kind_icons()
     b.build_special_icons()
     b.build_ui()
+    b.build_app_icons()
     b.build_database()
     b.build_csv()
     b.build_localization()

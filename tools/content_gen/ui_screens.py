@@ -352,6 +352,26 @@ def title_logo():
     return L
 
 
+def app_icon():
+    """The program's icon: the cat's happy face on a round cream tile."""
+    L = Layer()
+    L.shape(rrect(24, 24, 976, 976, 220), "#ffe3ec", stroke="#ff8fab", sw=28, shade=False)
+    head = happy_head()
+    # The ears stick out above the head's outline: fit the head with room for them.
+    for h in fit(head, head[0].box, (150, 230, 724, 650), min_stroke=1.0):
+        L.extend(h)
+    return L
+
+
+def title_cat():
+    """The title's badge: the happy cat's face, ears included, in a square."""
+    L = Layer()
+    head = happy_head()
+    for h in fit(head, head[0].box, (30, 70, 540, 470), min_stroke=1.0):
+        L.extend(h)
+    return L
+
+
 def intro_bg():
     L = Layer()
     L.grad(rrect(0, 0, 1080, 1920, 0), "#ffe3ec", "#fff6e6")
@@ -413,6 +433,36 @@ def more_game(i):
     g = Layer()
     [g_paw, g_gallery, g_note][i % 3](g, cols[0])
     L.extend(fit([g], (0, 0, 120, 120), (40, 50, 200, 200), min_stroke=1.0)[0])
+    return L
+
+
+def more_game_icon(i):
+    """The icons of the three games the more-games list shows: a cupcake with a paw (the
+    bakery), a paper plane (the sky game), a flower (the meadow)."""
+    L = Layer()
+    tile = [("#ffe3c4", "#f6a852"), ("#dff1ff", BLUE), ("#e4f7ea", MINT)][i % 3]
+    L.shape(rrect(8, 8, 224, 224, 56), tile[0], stroke=tile[1], sw=8, shade=False)
+    if i % 3 == 0:
+        L.shape([(62, 128), (178, 128), (162, 200), (78, 200)], "#c98a5a")
+        for x in (92, 120, 148):
+            L.line([(x, 140), (x - 4, 192)], "#a86b40", 5)
+        L.shape(smooth([(52, 130), (70, 86), (120, 62), (170, 86), (188, 130)], n=6), "#ffd0dd")
+        L.shape(circle(120, 58, 14), "#ff5f7f")
+        g = Layer()
+        g_paw(g, "#ff8fab")
+        L.extend(fit([g], (0, 0, 120, 120), (88, 84, 64, 44), min_stroke=0.6)[0])
+    elif i % 3 == 1:
+        L.shape([(40, 128), (198, 52), (120, 184)], "#ffffff")
+        L.shape([(120, 184), (198, 52), (132, 140)], "#cfe6f5")
+        L.line([(40, 170), (70, 160)], "#ffffff", 8)
+        L.line([(30, 196), (80, 184)], "#ffffff", 8)
+    else:
+        L.line([(120, 130), (120, 206)], "#4f9e6f", 10)
+        L.shape(ellipse(148, 178, 26, 12), "#7fd6b4")
+        for k in range(6):
+            a = k * math.pi / 3
+            L.shape(circle(120 + 34 * math.cos(a), 96 + 34 * math.sin(a), 22), "#ffd0dd")
+        L.shape(circle(120, 96, 22), LEMON)
     return L
 
 
@@ -542,12 +592,14 @@ def pictures(cat):
     white.flat(rrect(0, 0, 8, 8, 0), "#ffffff")
     out.append(pic("UI/flash", [white], 8, 8))
     out.append(pic("UI/title_logo", [title_logo()], 900, 440))
+    out.append(pic("UI/title_cat", [title_cat()], 600, 600))
     out.append(pic("UI/intro_bg", [intro_bg()], 1080, 1920))
     out.append(pic("UI/loading_view", [loading_view()], 1080, 1920))
     out.append(pic("UI/test_ad_card", [test_ad_card()], 900, 1400))
     out.append(pic("UI/test_ad_banner", [test_ad_banner()], 1080, 168))
     for i in range(3):
         out.append(pic("UI/more_game_%d" % (i + 1), [more_game(i)], 800, 300))
+        out.append(pic("UI/more_game_icon_%d" % (i + 1), [more_game_icon(i)], 240, 240))
     out.append(pic("UI/notice", [notice_image()], 800, 1000))
     # gifts, series information and bundles from the catalog itself
     from ui import GIFT_COLORS

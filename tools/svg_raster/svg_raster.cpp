@@ -14,6 +14,8 @@
 #include <thread>
 #include <vector>
 
+#include "tools/common/BleedEdges.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -27,10 +29,14 @@ struct SurfaceDeleter {
     void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
 };
 
+// A picture older than this rasterizer is drawn again: what the tool does to it may have changed.
+fs::file_time_type g_toolTime;
+
 bool UpToDate(const Job& j) {
     std::error_code ec;
     if (!fs::exists(j.png, ec)) return false;
-    return fs::last_write_time(j.png, ec) >= fs::last_write_time(j.svg, ec);
+    const auto png = fs::last_write_time(j.png, ec);
+    return png >= fs::last_write_time(j.svg, ec) && png >= g_toolTime;
 }
 
 std::string Rasterize(const Job& j) {
@@ -39,6 +45,11 @@ std::string Rasterize(const Job& j) {
     std::unique_ptr<SDL_Surface, SurfaceDeleter> s(IMG_LoadSizedSVG_RW(rw, j.w, j.h));
     SDL_RWclose(rw);
     if (!s) return "cannot rasterize " + j.svg + ": " + IMG_GetError();
+    if (s->format->format != SDL_PIXELFORMAT_RGBA32) {
+        s.reset(SDL_ConvertSurfaceFormat(s.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        if (!s) return "cannot convert " + j.svg + ": " + SDL_GetError();
+    }
+    tools::BleedTransparentEdges(s.get());
     std::error_code ec;
     fs::create_directories(fs::path(j.png).parent_path(), ec);
     // Write beside and rename, so a killed build never leaves half a picture behind.
@@ -61,6 +72,10 @@ int main(int argc, char** argv) {
     if (!in) {
         std::fprintf(stderr, "svg_raster: cannot read %s\n", argv[1]);
         return 1;
+    }
+    {
+        std::error_code ec;
+        g_toolTime = fs::last_write_time(fs::read_symlink("/proc/self/exe", ec), ec);
     }
     std::vector<Job> jobs;
     std::string line;

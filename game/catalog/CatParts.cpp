@@ -1,4 +1,4 @@
-#include "game/cat/CatParts.h"
+#include "game/catalog/CatParts.h"
 
 #include <fmt/format.h>
 

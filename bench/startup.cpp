@@ -1,0 +1,189 @@
+// A first start of the game beside its floor, in the same run: a bare SDL program that loads and
+// draws the same three atlas pictures. Each measurement runs in a fresh child process (cold
+// caches of the program, honest peak memory); the figures are medians over the runs.
+//   build/bin/bench_startup [runs]        (default 5; headless: SDL's dummy driver, software)
+// The game runs on the virtual clock, so its fixed waits (the opening, the half-second before
+// the dress-up screen) take no wall time: what is left is the real work of the start.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/app/Engine.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Preferences.h"
+#include "engine/scene/World.h"
+#include "game/dressup/DressUpScreen.h"
+#include "game/shell/ShellScenes.h"
+#include "platform/Services.h"
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+struct Figures {
+    double totalMs = 0;         // start to the first interactive frame of the dress-up screen
+    double afterWaitsMs = 0;    // from the end of the last fixed wait to that frame
+    double longestFrameMs = 0;  // the longest frame of the whole start
+    double peakRssMiB = 0;
+};
+
+double Ms(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+double PeakRssMiB() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss / 1024.0;
+}
+
+const char* kAtlases[] = {"Atlas/kind.png", "Atlas/item.png", "Atlas/theme.png"};
+
+Figures Floor() {
+    const auto t0 = Clock::now();
+    Figures f;
+    SDL_Init(SDL_INIT_VIDEO);
+    IMG_Init(IMG_INIT_PNG);
+    SDL_Window* w = SDL_CreateWindow("floor", 0, 0, 540, 960, SDL_WINDOW_HIDDEN);
+    SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
+    std::vector<SDL_Texture*> textures;
+    for (const char* a : kAtlases) {
+        SDL_Surface* s = IMG_Load((fs::path(PURRLOT_TEST_ASSETS_DIR) / a).c_str());
+        if (!s) continue;
+        textures.push_back(SDL_CreateTextureFromSurface(r, s));
+        SDL_FreeSurface(s);
+    }
+    SDL_RenderClear(r);
+    for (auto* t : textures) SDL_RenderCopy(r, t, nullptr, nullptr);
+    SDL_RenderPresent(r);
+    f.totalMs = f.afterWaitsMs = f.longestFrameMs = Ms(Clock::now() - t0);
+    f.peakRssMiB = PeakRssMiB();
+    for (auto* t : textures) SDL_DestroyTexture(t);
+    SDL_DestroyRenderer(r);
+    SDL_DestroyWindow(w);
+    IMG_Quit();
+    SDL_Quit();
+    return f;
+}
+
+Figures Game() {
+    const auto t0 = Clock::now();
+    Figures f;
+    const fs::path data = fs::temp_directory_path() / ("purrlot-bench-" + std::to_string(getpid()));
+    fs::remove_all(data);
+    engine::Paths::SetPersistentDataDir(data);
+    engine::Paths::SetAssetsDir(PURRLOT_TEST_ASSETS_DIR);
+    platform::DesktopOptions o;
+    o.consent = true;  // a stored answer: no form to wait for
+    platform::Services::Get().Configure(o);
+    game::DressUpScreen::Register();
+    game::ShellScenes::Register();
+    engine::EngineConfig c;
+    c.headless = true;
+    c.virtualClock = true;
+    c.width = 540;
+    c.height = 960;
+    {
+        engine::Engine eng(std::move(c));
+        eng.world().LoadScene(std::string(game::ShellScenes::FIRST_SCENE));
+        eng.world().ApplyPendingScene();
+        Clock::time_point waitsOver{};
+        int framesOnScreen = -1;
+        for (int frame = 0; frame < 20000 && framesOnScreen < 2; ++frame) {
+            const bool before = eng.world().activeScene() == "MainScene";
+            const auto s = Clock::now();
+            eng.Step();
+            const auto e = Clock::now();
+            f.longestFrameMs = std::max(f.longestFrameMs, Ms(e - s));
+            // The frame that ends the half-second wait loads the dress-up scene at its end.
+            if (!before && eng.world().activeScene() == "MainScene") {
+                waitsOver = s;
+                framesOnScreen = 0;
+            } else if (framesOnScreen >= 0) {
+                ++framesOnScreen;  // the next frame starts every component: it is interactive
+            }
+        }
+        const auto end = Clock::now();
+        f.totalMs = Ms(end - t0);
+        f.afterWaitsMs = waitsOver.time_since_epoch().count() ? Ms(end - waitsOver) : -1;
+        f.peakRssMiB = PeakRssMiB();
+    }
+    fs::remove_all(data);
+    return f;
+}
+
+// Runs one measurement in a child process and reads its figures back through a pipe.
+Figures InChild(Figures (*measure)()) {
+    int fds[2];
+    if (pipe(fds) != 0) return {};
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        const Figures f = measure();
+        (void)!write(fds[1], &f, sizeof f);
+        _exit(0);
+    }
+    close(fds[1]);
+    Figures f{};
+    if (read(fds[0], &f, sizeof f) != static_cast<ssize_t>(sizeof f)) f = {};
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return f;
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    std::vector<Figures> floor, game;
+    for (int i = 0; i < runs; ++i) {  // interleaved, so both see the same machine
+        floor.push_back(InChild(Floor));
+        game.push_back(InChild(Game));
+    }
+    auto col = [](const std::vector<Figures>& v, double Figures::*m) {
+        std::vector<double> x;
+        for (const auto& f : v) x.push_back(f.*m);
+        return Median(x);
+    };
+    struct Row {
+        const char* name;
+        double Figures::*m;
+        const char* goal;
+    } rows[] = {
+        {"start to first interactive frame (ms)", &Figures::totalMs, "-"},
+        {"after the last fixed wait (ms)", &Figures::afterWaitsMs, "<= 100"},
+        {"longest frame of the start (ms)", &Figures::longestFrameMs, "<= 50"},
+        {"peak RSS (MiB)", &Figures::peakRssMiB, "<= 1.2x floor"},
+    };
+    std::printf("Start-up, median of %d runs (headless, software renderer)\n\n", runs);
+    std::printf("| %-38s | %8s | %8s | %6s | %-13s |\n", "figure", "game", "floor", "ratio",
+                "goal");
+    std::printf("|%s|%s|%s|%s|%s|\n", std::string(40, '-').c_str(), std::string(10, '-').c_str(),
+                std::string(10, '-').c_str(), std::string(8, '-').c_str(),
+                std::string(15, '-').c_str());
+    for (const auto& r : rows) {
+        const double g = col(game, r.m), fl = col(floor, r.m);
+        std::printf("| %-38s | %8.1f | %8.1f | %6.2f | %-13s |\n", r.name, g, fl,
+                    fl > 0 ? g / fl : 0, r.goal);
+    }
+    return 0;
+}
