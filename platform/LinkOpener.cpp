@@ -29,6 +29,20 @@ bool IsOpenableLink(std::string_view url) {
     return startsWith("https://") || startsWith("http://") || startsWith("mailto:");
 }
 
+bool IsOpenableLocalPath(const std::filesystem::path& path) {
+    const std::string s = path.string();
+    if (s.empty() || s.size() > 4096 || !path.is_absolute()) return false;
+    for (unsigned char c : s) {
+        if (c < 0x20 || c == 0x7f) return false;
+    }
+    std::error_code ec;
+    return std::filesystem::exists(path, ec);
+}
+
+bool LinkOpener::OpenLocalPath(const std::filesystem::path&) {
+    return false;
+}
+
 DesktopLinkOpener::DesktopLinkOpener(std::string program) : program_(std::move(program)) {}
 
 bool DesktopLinkOpener::Open(const std::string& url) {
@@ -36,11 +50,25 @@ bool DesktopLinkOpener::Open(const std::string& url) {
         engine::log::Errorf("link refused: not a web link ({} bytes)", url.size());
         return false;
     }
+    return Start(url);
+}
+
+bool DesktopLinkOpener::OpenLocalPath(const std::filesystem::path& path) {
+    if (!IsOpenableLocalPath(path)) {
+        engine::log::Errorf("open refused: not an existing absolute path ({} bytes)",
+                            path.string().size());
+        return false;
+    }
+    // A path that starts with "-" would read as an option; absolute paths start with "/".
+    return Start(path.string());
+}
+
+bool DesktopLinkOpener::Start(const std::string& target) {
     // A pipe with close-on-exec tells the parent whether exec succeeded: it closes silently on
     // success, or carries errno when exec failed.
     // Everything the child needs is prepared before fork: after it only async-signal-safe calls.
     std::string program = program_;
-    std::string arg = url;
+    std::string arg = target;
     char* argv[] = {program.data(), arg.data(), nullptr};
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0) {

@@ -42,6 +42,7 @@ void Services::Configure(DesktopOptions options) {
     locale_.reset();
     safeArea_.reset();
     consent_.reset();
+    gallery_.reset();
 }
 
 SystemLocale& Services::Locale() {
@@ -78,8 +79,20 @@ AdvertisingSdk& Services::Ads() {
     return *ads_;
 }
 
+GallerySaver& Services::Gallery() {
+    if (!gallery_) gallery_ = std::make_unique<DesktopGallerySaver>(options_.picturesDir);
+    return *gallery_;
+}
+
+ShareSheet& Services::Share() {
+    if (!share_) share_ = std::make_unique<DesktopShareSheet>();
+    return *share_;
+}
+
 void Services::Reset() {
     queue_.Clear();
+    share_.reset();
+    gallery_.reset();
     ads_.reset();
     consent_.reset();
     quit_.reset();
@@ -102,6 +115,15 @@ void AddDesktopFlags(engine::CommandLine& cli, DesktopOptions& options) {
             [&options](std::string_view v, std::string* e) { return options.SetSafeArea(v, e); });
     cli.Add("--consent", "granted|denied", "answer the advert consent without the form",
             [&options](std::string_view v, std::string* e) { return options.SetConsent(v, e); });
+    cli.Add("--pictures-dir", "DIR", "where the gallery album folder goes (default: Pictures)",
+            [&options](std::string_view v, std::string* e) {
+                if (v.empty()) {
+                    if (e) *e = "--pictures-dir needs a folder";
+                    return false;
+                }
+                options.picturesDir = std::string(v);
+                return true;
+            });
     cli.Add("--fps", "", "show the frame time", [&options](std::string_view, std::string*) {
         options.showFps = true;
         return true;

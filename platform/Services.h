@@ -9,10 +9,12 @@
 
 #include "platform/AdvertisingSdk.h"
 #include "platform/ConsentService.h"
+#include "platform/GallerySaver.h"
 #include "platform/LinkOpener.h"
 #include "platform/MainThreadQueue.h"
 #include "platform/QuitHelper.h"
 #include "platform/SafeAreaService.h"
+#include "platform/ShareSheet.h"
 #include "platform/SystemLocale.h"
 
 namespace platform {
@@ -23,6 +25,7 @@ struct DesktopOptions {
     SafeInsets safeInsets;              // --safe-area L,T,R,B
     std::optional<bool> consent;        // --consent granted|denied
     bool showFps = false;               // --fps
+    std::string picturesDir;            // --pictures-dir DIR (empty: the desktop's own)
 
     // The flags' values; false with *error set when a value does not read.
     bool SetLocale(std::string_view tag, std::string* error);
@@ -44,6 +47,8 @@ class Services {
     QuitHelper& Quit();
     ConsentService& Consent();
     AdvertisingSdk& Ads();
+    GallerySaver& Gallery();
+    ShareSheet& Share();
     // The desktop consent service when it is the one in use (the game installs its form there).
     DesktopConsentService* DesktopConsent();
 
@@ -53,6 +58,8 @@ class Services {
     void SetQuit(std::unique_ptr<QuitHelper> s) { quit_ = std::move(s); }
     void SetConsent(std::unique_ptr<ConsentService> s) { consent_ = std::move(s); }
     void SetAds(std::unique_ptr<AdvertisingSdk> s) { ads_ = std::move(s); }
+    void SetGallery(std::unique_ptr<GallerySaver> s) { gallery_ = std::move(s); }
+    void SetShare(std::unique_ptr<ShareSheet> s) { share_ = std::move(s); }
 
     // Drops every service and pending callback; the next use creates desktop ones again.
     void Reset();
@@ -66,6 +73,8 @@ class Services {
     std::unique_ptr<QuitHelper> quit_;
     std::unique_ptr<ConsentService> consent_;
     std::unique_ptr<AdvertisingSdk> ads_;
+    std::unique_ptr<GallerySaver> gallery_;
+    std::unique_ptr<ShareSheet> share_;
 };
 
 }  // namespace platform

@@ -140,28 +140,33 @@ void Image::Draw(UiPainter& painter) {
 
 void Image::DrawRadial(UiPainter& p, RectF r) {
     // A wedge mask made in memory, tinted by the colour; regenerated when the amount changes.
-    constexpr int kSize = 128;
+    // An image with a picture of its own shows that picture inside the wedge (a filling ring).
+    const PixelImage* own = picture_.image().get();
+    const int w = own ? own->width : 128, h = own ? own->height : 128;
     const float amount = std::round(fillAmount_ * 512) / 512;
     if (amount != radialMaskAmount_) {
         auto img = std::make_shared<PixelImage>();
-        img->width = img->height = kSize;
-        img->rgba.assign(kSize * kSize * 4, 255);
+        img->width = w;
+        img->height = h;
+        if (own)
+            img->rgba = own->rgba;
+        else
+            img->rgba.assign(static_cast<size_t>(w) * h * 4, 255);
         static constexpr float kStart[4] = {0, 270, 180, 90};  // bottom, right, top, left
         const float start = kStart[std::clamp(fillOrigin_, 0, 3)];
-        for (int y = 0; y < kSize; ++y)
-            for (int x = 0; x < kSize; ++x) {
-                const float dx = x + 0.5f - kSize / 2.0f, dy = y + 0.5f - kSize / 2.0f;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const float dx = x + 0.5f - w / 2.0f, dy = y + 0.5f - h / 2.0f;
                 // Angle measured clockwise on screen from straight down.
                 float a = std::atan2(-dx, dy) * 180.0f / 3.14159265f;
                 a = std::fmod(a - start + 720.0f, 360.0f);
                 if (!fillClockwise_) a = 360.0f - a;
-                const bool in = a <= amount * 360.0f;
-                img->rgba[(static_cast<size_t>(y) * kSize + x) * 4 + 3] = in ? 255 : 0;
+                if (a > amount * 360.0f) img->rgba[(static_cast<size_t>(y) * w + x) * 4 + 3] = 0;
             }
         radialMask_.Set(std::move(img));
         radialMaskAmount_ = amount;
     }
-    DrawLocal(p, r, radialMask_.Get(p.backend), RectI{0, 0, kSize, kSize});
+    DrawLocal(p, r, radialMask_.Get(p.backend), RectI{0, 0, w, h});
 }
 
 }  // namespace engine

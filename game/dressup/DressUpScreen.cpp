@@ -16,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/bg/Bg.h"
+#include "game/capture/CaptureButtons.h"
 #include "game/cat/Cat.h"
 #include "game/cat/CatTemplates.h"
 #include "game/dressup/DBManagerComponent.h"
@@ -262,6 +263,7 @@ void DressUpScreen::BuildOn(engine::World& w, MainSceneParts& frame) {
     main->goRightCloseMenu = closeMenu;
     main->mainCamera = camera;
     main->WireScreen();
+    CaptureButtons::BuildOn(w, *main, frame.camera);
     CatSlotLayout::BuildOn(w, frame, *main);
 
     cat->goTrash = trash;

@@ -1,13 +1,16 @@
 #pragma once
 // The dress-up screen's controller: when the screen is created it computes the screen's
 // movement distances and finds the components it works with.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
 #include "game/catalog/CatPartsKind.h"
 
 namespace engine {
@@ -24,6 +27,8 @@ class Bg;
 class Cat;
 class CatSlot;
 class DBManager;
+class FlashOverlay;
+class OverlayViewController;
 
 class MainCanvas : public engine::Component {
   public:
@@ -114,6 +119,31 @@ class MainCanvas : public engine::Component {
     static std::optional<int> CatSlotPageOf(std::string_view text);
     // What the page field keeps of a typed text: its digits, at most three.
     static std::string CatSlotPageFieldText(std::string_view text);
+
+    // Capture and sharing (MainCanvas_Capture.cpp).
+    // Seconds a GIF encoding may take before the screen gives up on it.
+    double gifResultTimeoutSeconds = 30;
+    void TakeScreenshot();
+    void TakeScreenshotWithGallery();
+    void TakeGIF();
+    void OpenAppSetting();
+    void ProgressTakeGIF();
+    // The panel is out of the way while a share waits: the flash, then the share picture.
+    void StartScreenshotAfterPanel();
+    engine::Routine IRequestGalleryPermission(int type);
+    engine::Routine IProcessTakeScreenshot(float waitSeconds);
+    engine::Routine IProcessTakeScreenshotWithGallery(float waitSeconds);
+    engine::Routine EProgressTakeGIF(engine::Weak<OverlayViewController> overlayView);
+    engine::Routine EProgressOVGIF(engine::Weak<OverlayViewController> overlayView);
+
+  private:
+    void CaptureSetPartsAnim(bool isStart);
+    FlashOverlay* CaptureFlash();
+    void HandleGIFResult(std::vector<std::uint8_t> bytes, int generation);
+    void EndGIF(const std::string& message);
+    engine::Weak<OverlayViewController> gifOverlay_;
+    int gifGeneration_ = 0;
+    bool gifRewardSubscribed_ = false;
 };
 
 }  // namespace game
