@@ -51,6 +51,10 @@ Engine::Engine(EngineConfig config)
         }
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        // Compositions (Korean, Japanese, Chinese) are drawn inline by the field being typed
+        // in, and may be longer than one plain event holds.
+        SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+        SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             log::Errorf("Cannot start video: {}", SDL_GetError());
             return;

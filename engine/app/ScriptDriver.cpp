@@ -219,13 +219,19 @@ bool ScriptDriver::RunLine(std::string_view line, std::string* error) {
     } else if (cmd == "type") {
         in.InjectText(rest);
         engine_.Step();
+    } else if (cmd == "compose") {
+        // One step of an IME composition; "compose" alone ends it.
+        if (checkOnly_) return true;
+        in.InjectComposition(rest);
+        engine_.Step();
     } else if (cmd == "key") {
-        const KeyCode k = KeyFromName(rest);
+        KeyMod mods = KeyMod::None;
+        const KeyCode k = KeyFromName(rest, mods);
         if (k == KeyCode::None) return Fail(error, fmt::format("unknown key {}", rest));
         if (checkOnly_) return true;
-        in.InjectKey(k, true);
+        in.InjectKey(k, true, mods);
         engine_.Step();
-        in.InjectKey(k, false);
+        in.InjectKey(k, false, mods);
         engine_.Step();
     } else if (cmd == "screenshot") {
         if (rest.empty() || !std::string_view(rest).ends_with(".png"))

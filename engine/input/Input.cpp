@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -28,6 +29,52 @@ KeyCode KeyFromName(std::string_view name) {
     const std::string n(name);
     const SDL_Keycode k = SDL_GetKeyFromName(n.c_str());
     return static_cast<KeyCode>(k);
+}
+
+KeyCode KeyFromName(std::string_view name, KeyMod& mods) {
+    mods = KeyMod::None;
+    // "+" alone (or a trailing "+") is the plus key itself.
+    for (size_t plus = name.find('+'); plus != std::string_view::npos && plus + 1 < name.size();
+         plus = name.find('+')) {
+        std::string m(name.substr(0, plus));
+        for (char& c : m) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (m == "shift")
+            mods = mods | KeyMod::Shift;
+        else if (m == "ctrl" || m == "control" || m == "cmd" || m == "gui")
+            mods = mods | KeyMod::Ctrl;
+        else if (m == "alt")
+            mods = mods | KeyMod::Alt;
+        else
+            return KeyCode::None;
+        name.remove_prefix(plus + 1);
+    }
+    return KeyFromName(name);
+}
+
+namespace {
+// Without video there is no system clipboard; copy and paste still work within the run.
+std::string& OwnClipboard() {
+    static std::string text;
+    return text;
+}
+}  // namespace
+
+std::string ClipboardText() {
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return OwnClipboard();
+    if (!SDL_HasClipboardText()) return {};
+    char* raw = SDL_GetClipboardText();
+    std::string out = raw ? raw : "";
+    SDL_free(raw);
+    return out;
+}
+
+void SetClipboardText(std::string_view utf8) {
+    const std::string copy(utf8);
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+        OwnClipboard() = copy;
+        return;
+    }
+    SDL_SetClipboardText(copy.c_str());
 }
 
 TextReceiver::~TextReceiver() {
@@ -126,12 +173,31 @@ void Input::InjectTouch(std::int64_t fingerId, int phase, Vec2 s) {
     injected_.push_back({e});
 }
 
-void Input::InjectKey(KeyCode key, bool down) {
+void Input::InjectKey(KeyCode key, bool down, KeyMod mods) {
     SDL_Event e{};
     e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
     e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
     e.key.keysym.sym = static_cast<SDL_Keycode>(key);
     e.key.keysym.scancode = SDL_GetScancodeFromKey(static_cast<SDL_Keycode>(key));
+    Uint16 m = 0;
+    if (HasMod(mods, KeyMod::Shift)) m |= KMOD_LSHIFT;
+    if (HasMod(mods, KeyMod::Ctrl)) m |= KMOD_LCTRL;
+    if (HasMod(mods, KeyMod::Alt)) m |= KMOD_LALT;
+    e.key.keysym.mod = m;
+    injected_.push_back({e});
+}
+
+void Input::InjectComposition(std::string_view utf8) {
+    SDL_Event e{};
+    e.type = SDL_TEXTEDITING;
+    // Cut between characters, as InjectText does; a test's composition is a word or two.
+    std::size_t n = std::min(sizeof(e.edit.text) - 1, utf8.size());
+    if (n < utf8.size())
+        while (n > 0 && (static_cast<unsigned char>(utf8[n]) & 0xC0) == 0x80) --n;
+    std::memcpy(e.edit.text, utf8.data(), n);
+    e.edit.text[n] = '\0';
+    e.edit.start = 0;
+    e.edit.length = 0;
     injected_.push_back({e});
 }
 
@@ -266,7 +332,14 @@ void Input::HandleEvent(const SDL_Event& e) {
                 keysDown_.push_back(k);
                 if (!GetKey(static_cast<KeyCode>(k))) keysHeld_.push_back(k);
             }
-            if (focus_) Deliver([&] { focus_->OnTextKey(static_cast<KeyCode>(k)); });
+            if (focus_) {
+                const Uint16 m = e.key.keysym.mod;
+                KeyMod mods = KeyMod::None;
+                if (m & KMOD_SHIFT) mods = mods | KeyMod::Shift;
+                if (m & (KMOD_CTRL | KMOD_GUI)) mods = mods | KeyMod::Ctrl;
+                if (m & KMOD_ALT) mods = mods | KeyMod::Alt;
+                Deliver([&] { focus_->OnTextKeyPress(static_cast<KeyCode>(k), mods); });
+            }
             break;
         }
         case SDL_KEYUP: {
@@ -275,6 +348,16 @@ void Input::HandleEvent(const SDL_Event& e) {
             std::erase(keysHeld_, k);
             break;
         }
+        case SDL_TEXTEDITING:
+            if (focus_) Deliver([&] { focus_->OnTextComposition(e.edit.text); });
+            break;
+        case SDL_TEXTEDITING_EXT:
+            // A long composition comes in memory of its own, which the receiver of the event
+            // frees (an injected copy never carries one).
+            if (focus_)
+                Deliver([&] { focus_->OnTextComposition(e.editExt.text ? e.editExt.text : ""); });
+            SDL_free(e.editExt.text);
+            break;
         case SDL_TEXTINPUT:
             // Only a focused receiver gets text, whatever SDL thinks text input is.
             if (focus_) {

@@ -42,6 +42,21 @@ enum class KeyCode : std::int32_t {
 // "Escape", "Return", "a", "F5": SDL's key names; None when unknown.
 KeyCode KeyFromName(std::string_view name);
 
+// The system clipboard as UTF-8 (empty when it holds no text).
+std::string ClipboardText();
+void SetClipboardText(std::string_view utf8);
+
+// Modifier keys held with a key. Command (macOS) counts as Ctrl for editing shortcuts.
+enum class KeyMod : std::uint8_t { None = 0, Shift = 1, Ctrl = 2, Alt = 4 };
+constexpr KeyMod operator|(KeyMod a, KeyMod b) {
+    return static_cast<KeyMod>(static_cast<std::uint8_t>(a) | static_cast<std::uint8_t>(b));
+}
+constexpr bool HasMod(KeyMod set, KeyMod m) {
+    return (static_cast<std::uint8_t>(set) & static_cast<std::uint8_t>(m)) != 0;
+}
+// "ctrl+v", "shift+Left", "Return": modifiers joined by '+' before a key name.
+KeyCode KeyFromName(std::string_view name, KeyMod& mods);
+
 struct Touch {
     std::int64_t id = 0;  // 0 for the mouse
     Vec2 position{};      // screen pixels, origin top-left
@@ -62,6 +77,10 @@ class TextReceiver {
     virtual ~TextReceiver();
     virtual void OnTextInput(std::string_view utf8) = 0;
     virtual void OnTextKey(KeyCode /*key*/) {}
+    // The same key with the modifiers held; by default the modifiers are ignored.
+    virtual void OnTextKeyPress(KeyCode key, KeyMod /*mods*/) { OnTextKey(key); }
+    // IME composition: the text being composed, replaced by each call ("" when it ends).
+    virtual void OnTextComposition(std::string_view /*utf8*/) {}
 };
 
 class Input {
@@ -110,7 +129,9 @@ class Input {
     void InjectPointerUp(Vec2 screen);
     // Normalised 0..1 finger positions are computed against the screen size.
     void InjectTouch(std::int64_t fingerId, int phase /*0 down, 1 move, 2 up*/, Vec2 screen);
-    void InjectKey(KeyCode key, bool down);
+    void InjectKey(KeyCode key, bool down, KeyMod mods = KeyMod::None);
+    // An IME composition step, as SDL reports it while a word is being composed.
+    void InjectComposition(std::string_view utf8);
     void InjectText(std::string_view utf8);  // split into SDL-sized pieces on character bounds
 
     // Frame steps (the engine calls them).

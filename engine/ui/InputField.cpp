@@ -16,36 +16,23 @@
 namespace engine {
 
 namespace {
-// SDL may report composition from inside its event pump; the field takes it on the main
-// thread in its own frame step.
-struct CompositionQueue {
-    std::mutex mutex;
-    std::vector<std::string> pending;
-    bool installed = false;
-};
-CompositionQueue& Queue() {
-    static CompositionQueue q;
-    return q;
-}
-
-int SDLCALL WatchComposition(void*, SDL_Event* e) {
-    if (e->type == SDL_TEXTEDITING) {
-        std::lock_guard lock(Queue().mutex);
-        Queue().pending.emplace_back(e->edit.text);
-    } else if (e->type == SDL_TEXTEDITING_EXT) {
-        std::lock_guard lock(Queue().mutex);
-        Queue().pending.emplace_back(e->editExt.text ? e->editExt.text : "");
+// Control characters never enter a field: they would draw as boxes or cut the text short where
+// it is handed on as a C string. A tab is a gap the player meant.
+void Sanitize(std::u32string& s, bool singleLine) {
+    std::u32string out;
+    out.reserve(s.size());
+    for (char32_t c : s) {
+        if (c == U'\t') c = U' ';
+        if (c == U'\n' && !singleLine) {
+            out.push_back(c);
+            continue;
+        }
+        if (c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029) continue;
+        out.push_back(c);
     }
-    return 1;
+    s.swap(out);
 }
 }  // namespace
-
-void InputField::InstallCompositionWatch() {
-    std::lock_guard lock(Queue().mutex);
-    if (Queue().installed) return;
-    Queue().installed = true;
-    SDL_AddEventWatch(WatchComposition, nullptr);
-}
 
 InputField::~InputField() {
     if (focused_) Input::Current().ClearTextFocusIf(this);
@@ -53,7 +40,6 @@ InputField::~InputField() {
 
 void InputField::Awake() {
     if (!gameObject().rectTransform()) gameObject().AddComponent<RectTransform>();
-    InstallCompositionWatch();
     Refresh();
 }
 
@@ -79,7 +65,8 @@ void InputField::SetCharacterLimit(int limit) {
 
 void InputField::SetTextWithoutNotify(std::string text) {
     chars_ = DecodeUtf8(text);
-    if (lineType_ == LineType::SingleLine) std::erase(chars_, U'\n');
+    std::erase(chars_, U'\r');
+    Sanitize(chars_, lineType_ == LineType::SingleLine);
     if (limit_ > 0 && chars_.size() > static_cast<size_t>(limit_)) chars_.resize(limit_);
     value_ = EncodeUtf8(chars_);
     caret_ = anchor_ = chars_.size();
@@ -113,10 +100,11 @@ void InputField::ActivateInputField() {
     if (!focused_) {
         focused_ = true;
         caret_ = anchor_ = chars_.size();
-        {
-            std::lock_guard lock(Queue().mutex);
-            Queue().pending.clear();
-        }
+        composition_.clear();
+        // The rectangle first: a phone's keyboard opens with the text input and keeps this
+        // rectangle in view.
+        reportedRect_ = {};
+        ReportInputRect();
         Input::Current().SetTextFocus(this);
         UiEventSystem::Instance().SetSelected(this, this);
     }
@@ -156,7 +144,7 @@ void InputField::DeleteSelection() {
 void InputField::Insert(std::u32string_view s) {
     std::u32string add(s);
     std::erase(add, U'\r');
-    if (lineType_ == LineType::SingleLine) std::erase(add, U'\n');
+    Sanitize(add, lineType_ == LineType::SingleLine);
     const size_t before = chars_.size();
     DeleteSelection();
     if (limit_ > 0) {
@@ -181,7 +169,7 @@ void InputField::OnTextInput(std::string_view utf8) {
     Insert(DecodeUtf8(utf8));
 }
 
-void InputField::OnComposition(std::string_view utf8) {
+void InputField::OnTextComposition(std::string_view utf8) {
     if (!focused_) return;
     composition_ = utf8;
     // What is composed replaces the selection when it commits; it is shown at the caret.
@@ -193,54 +181,95 @@ void InputField::OnComposition(std::string_view utf8) {
     Refresh();
 }
 
-void InputField::OnTextKey(KeyCode key) {
+void InputField::OnTextKeyPress(KeyCode key, KeyMod mods) {
     if (!focused_) return;
+    // While the IME composes, the editing keys are its own; it reports the result.
+    if (!composition_.empty() && key != KeyCode::Escape && key != KeyCode::AcBack) return;
+    const bool shift = HasMod(mods, KeyMod::Shift);
+    const bool ctrl = HasMod(mods, KeyMod::Ctrl);
+    const bool selection = selectionStart() != selectionEnd();
     const std::string old = value_;
-    switch (key) {
-        case KeyCode::Backspace:
-            if (!composition_.empty()) return;  // the IME edits its own composition
-            if (selectionStart() != selectionEnd()) {
-                DeleteSelection();
-            } else if (caret_ > 0) {
-                chars_.erase(caret_ - 1, 1);
-                anchor_ = --caret_;
-            }
-            break;
-        case KeyCode::Delete:
-            if (selectionStart() != selectionEnd()) {
-                DeleteSelection();
-            } else if (caret_ < chars_.size()) {
-                chars_.erase(caret_, 1);
-            }
-            break;
-        case KeyCode::Left:
-            caret_ = anchor_ = selectionStart() != selectionEnd() ? selectionStart()
-                                                                  : (caret_ > 0 ? caret_ - 1 : 0);
-            break;
-        case KeyCode::Right:
-            caret_ = anchor_ = selectionStart() != selectionEnd()
-                                   ? selectionEnd()
-                                   : std::min(caret_ + 1, chars_.size());
-            break;
-        case KeyCode::Home:
-            caret_ = anchor_ = 0;
-            break;
-        case KeyCode::End:
-            caret_ = anchor_ = chars_.size();
-            break;
-        case KeyCode::Return:
-            if (lineType_ == LineType::MultiLine) {
-                Insert(U"\n");
+    // Moves the caret; with Shift the selection's far end follows it.
+    auto moveTo = [&](size_t pos) {
+        caret_ = std::min(pos, chars_.size());
+        if (!shift) anchor_ = caret_;
+    };
+    if (ctrl) {
+        const std::u32string selected =
+            chars_.substr(selectionStart(), selectionEnd() - selectionStart());
+        switch (static_cast<char32_t>(key)) {
+            case U'a':
+                SelectAll();
                 return;
-            }
-            DeactivateInputField();
-            return;
-        case KeyCode::Escape:
-        case KeyCode::AcBack:
-            DeactivateInputField();
-            return;
-        default:
-            return;
+            case U'c':
+                if (selection) SetClipboardText(EncodeUtf8(selected));
+                return;
+            case U'x':
+                if (!selection) return;
+                SetClipboardText(EncodeUtf8(selected));
+                DeleteSelection();
+                break;
+            case U'v':
+                Insert(DecodeUtf8(ClipboardText()));
+                return;
+            default:
+                return;
+        }
+    } else {
+        switch (key) {
+            case KeyCode::Backspace:
+                if (selection) {
+                    DeleteSelection();
+                } else if (caret_ > 0) {
+                    chars_.erase(caret_ - 1, 1);
+                    anchor_ = --caret_;
+                }
+                break;
+            case KeyCode::Delete:
+                if (selection) {
+                    DeleteSelection();
+                } else if (caret_ < chars_.size()) {
+                    chars_.erase(caret_, 1);
+                }
+                break;
+            case KeyCode::Left:
+                if (selection && !shift)
+                    moveTo(selectionStart());
+                else
+                    moveTo(caret_ > 0 ? caret_ - 1 : 0);
+                break;
+            case KeyCode::Right:
+                if (selection && !shift)
+                    moveTo(selectionEnd());
+                else
+                    moveTo(caret_ + 1);
+                break;
+            case KeyCode::Up:
+            case KeyCode::Down:
+                // One line: up and down go to its ends, as on a desktop.
+                if (lineType_ == LineType::MultiLine) return;
+                moveTo(key == KeyCode::Up ? 0 : chars_.size());
+                break;
+            case KeyCode::Home:
+                moveTo(0);
+                break;
+            case KeyCode::End:
+                moveTo(chars_.size());
+                break;
+            case KeyCode::Return:
+                if (lineType_ == LineType::MultiLine) {
+                    Insert(U"\n");
+                    return;
+                }
+                DeactivateInputField();
+                return;
+            case KeyCode::Escape:
+            case KeyCode::AcBack:
+                DeactivateInputField();
+                return;
+            default:
+                return;
+        }
     }
     value_ = EncodeUtf8(chars_);
     if (value_ != old)
@@ -286,16 +315,6 @@ void InputField::OnUiDrag(const UiPointerEvent& e) {
     Refresh();
 }
 
-void InputField::DrainComposition() {
-    std::vector<std::string> pending;
-    {
-        std::lock_guard lock(Queue().mutex);
-        pending.swap(Queue().pending);
-    }
-    if (!focused_) return;
-    for (const auto& c : pending) OnComposition(c);
-}
-
 Image* InputField::MakeMark(const char* name) {
     Text* t = text_.Get();
     if (!t) return nullptr;
@@ -320,7 +339,6 @@ void InputField::PlaceMark(Image* mark, float x, float top, float w, float h, bo
 }
 
 void InputField::LateUpdate() {
-    DrainComposition();
     Text* t = text_.Get();
     if (!t) return;
     if (!caretMark_) {
@@ -362,15 +380,34 @@ void InputField::LateUpdate() {
         else
             PlaceMark(m, r.x, s1.top, s1.x - r.x, s1.height, any && !oneLine);
     }
-    if (focused_ && SDL_WasInit(SDL_INIT_VIDEO)) {
-        // Tell the IME where the caret is, so its candidate window sits next to it.
-        if (const Canvas* cv = gameObject().GetComponentInParent<Canvas>()) {
-            const Vec3 w = t->transform().TransformPoint({c.x, c.top - c.height, 0});
-            const Vec2 p = cv->WorldToScreen(w);
-            SDL_Rect rect{static_cast<int>(p.x), static_cast<int>(p.y), 1, 1};
-            SDL_SetTextInputRect(&rect);
-        }
+    if (focused_) ReportInputRect();
+}
+
+RectF InputField::ScreenRect() const {
+    const Canvas* cv = gameObject().GetComponentInParent<Canvas>();
+    const RectTransform* rt = gameObject().rectTransform();
+    if (!cv || !rt) return {};
+    const RectF r = rt->rect();
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (Vec2 corner :
+         {Vec2{r.x, r.y}, Vec2{r.x + r.w, r.y}, Vec2{r.x, r.y + r.h}, Vec2{r.x + r.w, r.y + r.h}}) {
+        const Vec2 p = cv->WorldToScreen(transform().TransformPoint({corner.x, corner.y, 0}));
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
     }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void InputField::ReportInputRect() {
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+    // The whole field, not only the caret: a phone's keyboard keeps this rectangle visible
+    // above itself, and the IME's candidate window opens below it.
+    const RectF r = ScreenRect();
+    if (r.w <= 0 || r.h <= 0 || r == reportedRect_) return;
+    reportedRect_ = r;
+    SDL_Rect rect{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)),
+                  static_cast<int>(std::ceil(r.w)), static_cast<int>(std::ceil(r.h))};
+    SDL_SetTextInputRect(&rect);
 }
 
 float InputField::PreferredWidth() const {

@@ -1,16 +1,18 @@
 #pragma once
 // An editable text box. A tap activates it (the device keyboard / SDL text input comes up) and
-// places the caret; a drag or a double tap selects. Typed text, IME composition (shown
-// underlined until committed, for Korean, Japanese and Chinese) and editing keys reach it only
-// while it has the focus. The character limit counts characters, not bytes.
+// places the caret; a drag, a double tap or Shift with the arrow keys selects. Typed text, IME
+// composition (shown underlined until committed, for Korean, Japanese and Chinese), editing keys
+// and Ctrl/Cmd+A, C, X, V reach it only while it has the focus. The character limit counts
+// characters, not bytes. Control characters never enter the text (a tab becomes a space).
 #include <functional>
-#include <mutex>
 #include <string>
 #include <vector>
 
 #include "engine/input/Input.h"
+#include "engine/render/RenderBackend.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
 
@@ -67,9 +69,14 @@ class InputField : public Component,
 
     // TextReceiver: committed text and editing keys from the engine's input step.
     void OnTextInput(std::string_view utf8) override;
-    void OnTextKey(KeyCode key) override;
+    void OnTextKey(KeyCode key) override { OnTextKeyPress(key, KeyMod::None); }
+    void OnTextKeyPress(KeyCode key, KeyMod mods) override;
     // IME composition (SDL_TEXTEDITING): the text being composed, replaced each time.
-    void OnComposition(std::string_view utf8);
+    void OnTextComposition(std::string_view utf8) override;
+
+    // Where the field is on screen while it has the focus (pixels); the platform keeps it in
+    // view above a phone's keyboard and puts the IME's candidate window beside it.
+    RectF ScreenRect() const;
 
     void OnUiPress(const UiPointerEvent&) override;
     void OnUiBeginDrag(const UiPointerEvent&) override;
@@ -89,8 +96,7 @@ class InputField : public Component,
     size_t IndexAtScreen(Vec2 screen) const;
     Image* MakeMark(const char* name);
     void PlaceMark(Image* mark, float x, float top, float w, float h, bool visible);
-    static void InstallCompositionWatch();
-    void DrainComposition();
+    void ReportInputRect();
 
     Weak<Text> text_;
     Weak<Graphic> placeholder_;
@@ -105,6 +111,7 @@ class InputField : public Component,
     std::vector<Listener> valueChanged_, endEdit_;
     Weak<Image> caretMark_, compositionMark_;
     std::vector<Weak<Image>> selectionMarks_;
+    RectF reportedRect_{};
 };
 
 }  // namespace engine

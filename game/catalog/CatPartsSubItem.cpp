@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/core/Preferences.h"
+#include "game/catalog/TextSettingPrefs.h"
 
 namespace game {
 
@@ -68,10 +68,9 @@ void CatPartsSubItem::InitPosition() {
 }
 
 void CatPartsSubItem::InitOverText() {
-    auto& prefs = engine::Preferences::Instance();
-    overTextColor = prefs.GetInt("TextSettingColorIndex", 0);
-    overTextStyle = prefs.GetInt("TextSettingBold", 1);
-    overTextSize = prefs.GetInt("TextSettingFontSize", 2);
+    overTextColor = TextSettingPrefs::ColorIndex();
+    overTextStyle = TextSettingPrefs::Bold() ? 1 : 0;
+    overTextSize = TextSettingPrefs::FontSize();
 }
 
 }  // namespace game

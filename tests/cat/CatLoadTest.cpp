@@ -11,10 +11,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "game/cat/CanvasCatPartsPrefab.h"
 #include "game/cat/CatPartsComponent.h"
 #include "game/cat/CatPartsPrefab.h"
 #include "game/cat/Drag.h"
-#include "game/cat/OverlayTextPart.h"
 #include "game/catalog/CatInfo.h"
 #include "game/catalog/CatPartsSubItem.h"
 #include "game/dressup/DressUpScreen.h"
@@ -114,8 +114,8 @@ TEST_F(ScreenTest, OverlayTextRowLandsInTheTextLayerWithDragAndNoAnimation) {
     EXPECT_NEAR(pos.x, 1.5f, 1e-4);
     EXPECT_NEAR(pos.y, cat().startPosition.y - 4, 1e-4);
     EXPECT_NEAR(pos.z, 0.99996f, 1e-6);
-    EXPECT_EQ(part->FindChild("Text")->GetComponent<engine::Text>()->text(), "Meow!");
-    auto* blank = world().Find("Cat/Layer:00/Part:25:0001:4/Text");
+    EXPECT_EQ(part->FindChild("InputField/Text")->GetComponent<engine::Text>()->text(), "Meow!");
+    auto* blank = world().Find("Cat/Layer:00/Part:25:0001:4/InputField/Text");
     EXPECT_EQ(blank->GetComponent<engine::Text>()->text(), game::CatInfo::OVER_TEXT_DEFAULT);
 }
 
@@ -209,11 +209,11 @@ TEST(CatPartsDepth, TextRuleAndOrderAboveTheFiveDigits) {
     EXPECT_LT(game::CatPartsPrefab::Depth(14, 100000), game::CatPartsPrefab::Depth(14, 99999));
 
     // Text parts: "0." and the same digits; a later text lies nearer past the five digits too.
-    EXPECT_FLOAT_EQ(game::OverlayTextPart::Depth(1), 0.99998f);
-    EXPECT_FLOAT_EQ(game::OverlayTextPart::Depth(-1), 0.1f);
-    last = game::OverlayTextPart::Depth(99999);
+    EXPECT_FLOAT_EQ(game::CanvasCatPartsPrefab::Depth(1), 0.99998f);
+    EXPECT_FLOAT_EQ(game::CanvasCatPartsPrefab::Depth(-1), 0.1f);
+    last = game::CanvasCatPartsPrefab::Depth(99999);
     for (int g : {100000, 100001, 150000}) {
-        const float d = game::OverlayTextPart::Depth(g);
+        const float d = game::CanvasCatPartsPrefab::Depth(g);
         EXPECT_LT(d, last) << g;
         last = d;
     }

@@ -1,6 +1,3 @@
-#include <SDL.h>
-
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -16,13 +13,6 @@
 namespace {
 
 using uitest::UiTest;
-
-void PushComposition(const char* utf8) {
-    SDL_Event e{};
-    e.type = SDL_TEXTEDITING;
-    std::strncpy(e.edit.text, utf8, sizeof(e.edit.text) - 1);
-    SDL_PushEvent(&e);
-}
 
 class InputFieldTest : public UiTest {
   protected:
@@ -50,14 +40,14 @@ TEST_F(InputFieldTest, TypedTextAndCompositionEndUpInTheText) {
     ASSERT_TRUE(field->isFocused());
     eng->input().InjectText("고양");
     Step();
-    PushComposition("ㅇ");
+    eng->input().InjectComposition("ㅇ");
     Step();
-    PushComposition("이");
+    eng->input().InjectComposition("이");
     Step();
     EXPECT_EQ(field->text(), "고양");
     EXPECT_EQ(text->text(), "고양이");  // the composition shows at the caret
     eng->input().InjectText("이");
-    PushComposition("");
+    eng->input().InjectComposition("");
     Step();
     EXPECT_EQ(field->text(), "고양이");
     EXPECT_EQ(text->text(), "고양이");
