@@ -1,15 +1,13 @@
 #include "game/browse/EtcItemContent.h"
 
-#include <fmt/format.h>
-
 #include "engine/core/Log.h"
-#include "engine/core/Preferences.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/browse/BrowseTemplates.h"
 #include "game/cat/Cat.h"
 #include "game/catalog/CatInfo.h"
+#include "game/catalog/TextSettingPrefs.h"
 #include "game/popup/ViewKit.h"
 
 namespace game {
@@ -25,14 +23,13 @@ void EtcItemContent::Start() {
 void EtcItemContent::UpdateItem() {
     if (!started_) return;  // the start loads them
     if (etcItemContentType == EtcItemContentType::AddText) {
-        const int colour = engine::Preferences::Instance().GetInt(
-                               "TextSettingColorIndex", CatInfo::OVER_TEXT_DEFAULT_COLOR) +
-                           1;
-        spriteN = BrowseTemplates::Picture(fmt::format("UI/item_txt02_{:03}_n", colour));
-        spriteP = BrowseTemplates::Picture(fmt::format("UI/item_txt02_{:03}_p", colour));
+        // The stored colour, read within the table, so a damaged value never names a missing
+        // picture.
+        spriteN = BrowseTemplates::Picture(TextSettingPrefs::AddTextPicture(false));
+        spriteP = BrowseTemplates::Picture(TextSettingPrefs::AddTextPicture(true));
     } else {
-        spriteN = BrowseTemplates::Picture("UI/item_txt01_n");
-        spriteP = BrowseTemplates::Picture("UI/item_txt01_p");
+        spriteN = BrowseTemplates::Picture(TextSettingPrefs::TextSettingPicture(false));
+        spriteP = BrowseTemplates::Picture(TextSettingPrefs::TextSettingPicture(true));
     }
     if (image) kit::SetPictureOrPlaceholder(image, spriteN);
     if (button) {

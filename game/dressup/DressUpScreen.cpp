@@ -23,6 +23,7 @@
 #include "game/dressup/DBManagerComponent.h"
 #include "game/dressup/DressUpAds.h"
 #include "game/dressup/MainCanvas.h"
+#include "game/dressup/TextSettingHook.h"
 #include "game/popup/PopupArt.h"
 #include "game/shell/MainSceneFrame.h"
 #include "game/slots/CatSlotLayout.h"
@@ -276,6 +277,9 @@ void DressUpScreen::BuildOn(engine::World& w, MainSceneParts& frame) {
     // The browsers and the commands of dressing the cat.
     BrowseLayout::BuildOn(w, *main);
     main->WireDressing(frame);
+    TextSettingHook::Install();
+    // A gift from the secret button unlocks items: the grid shows them at once.
+    main->onSecretGranted = [main] { main->UpdateItemScrollContent(); };
 
     // The can stands trashMoveY above the bottom edge of the view, at the size of the design.
     const float h = camera->orthographicSize();

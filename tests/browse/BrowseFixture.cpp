@@ -60,6 +60,8 @@ void DressUpTest::StartGame(const std::string& language) {
     o.consent = true;
     platform::Services::Get().Configure(o);
     engine::Preferences::Instance().SetString("SettingLanguage", language);
+    // The review prompt of a second start would cover the screen these tests play on.
+    engine::Preferences::Instance().SetInt("isWriteReview", 1);
     engine::Localization::Instance().Reset();
 
     engine::EngineConfig cfg;

@@ -167,7 +167,8 @@ TEST_F(DressUpTest, TextKindShowsItsTwoExtraCellsFirstAndAddsTexts) {
     auto* texts = Find("Cat/Layer:00");
     EXPECT_EQ(texts->childCount(), 2u);
     EXPECT_EQ(ScreenRows(), StoredRows());
-    Tap("EtcItem:TextSetting");  // the text settings come with their own view; nothing breaks
+    Tap("EtcItem:TextSetting");  // the text settings open their own view
+    Run("back");
 
     // Leaving the kind removes both; a late text-setting answer then does nothing.
     Tap("Kind:11");
@@ -217,12 +218,14 @@ TEST_F(DressUpTest, AdvertItemOffersTheAdvertAndCancelRecordsNothing) {
     EXPECT_EQ(StoredRows(), before);
     EXPECT_EQ(QueryInt("SELECT COUNT(*) FROM TB_USER_AD_ITEM"), 0);
 
-    // OK asks the advert system; with no advert ready the player is told so and nothing is
-    // recorded or worn.
+    // OK plays the test advert; closing it before the end records and wears nothing.
     Tap("Item:11:0006");
     Tap("AlertView/Panel/OkButton");
     Frames(30);
-    EXPECT_EQ(AlertMessage(), Localized("Texts.LoadAd"));
+    ASSERT_NE(Find("AdCloseButton"), nullptr);
+    Tap("AdCloseButton");
+    Frames(30);
+    EXPECT_EQ(Find("AdCloseButton"), nullptr);
     EXPECT_EQ(QueryInt("SELECT COUNT(*) FROM TB_USER_AD_ITEM"), 0);
     EXPECT_EQ(StoredRows(), before);
 }

@@ -59,7 +59,7 @@ TEST_F(SlotScreenTest, ARefusedSaveTellsThePlayerInTheirLanguage) {
     fs::create_directories(fs::path(PURRLOT_BIN_DIR) / ".." / "screenshots");
     engine::png::Save(fs::path(PURRLOT_BIN_DIR) / ".." / "screenshots" / "refused_save_ko.png",
                       engine_->Screenshot());
-    TapOk();
+    Tap("AlertView/Panel/OkButton");  // the notice goes on the top layer, wherever that is
     Step(30);
     EXPECT_EQ(world().Find("AlertView"), nullptr);
     EXPECT_TRUE(Rows(1).empty());  // nothing half-saved
