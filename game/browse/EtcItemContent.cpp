@@ -9,6 +9,7 @@
 #include "game/catalog/CatInfo.h"
 #include "game/catalog/TextSettingPrefs.h"
 #include "game/popup/ViewKit.h"
+#include "game/shell/StoreWriteGuard.h"
 
 namespace game {
 
@@ -46,7 +47,8 @@ void EtcItemContent::OnClickItem() {
             engine::log::Error("No overlay-text item in the catalog: no text was added");
             return;
         }
-        cat->AddCatParts(CatInfo::catPartsItemOverlayText);
+        StoreWriteGuard::Run("the new text",
+                             [&] { cat->AddCatParts(CatInfo::catPartsItemOverlayText); });
         return;
     }
     if (!showTextSettingView) {

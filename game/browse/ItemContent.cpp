@@ -12,6 +12,7 @@
 #include "game/popup/AlertViewController.h"
 #include "game/popup/SecretViews.h"
 #include "game/popup/ViewKit.h"
+#include "game/shell/StoreWriteGuard.h"
 
 namespace game {
 
@@ -53,7 +54,10 @@ void ItemContent::OnClickItem() {
         if (auto* bg = goBg ? goBg->GetComponent<Bg>() : nullptr) bg->AddCatParts(catPartsItem);
         return;
     }
-    if (auto* cat = goCat ? goCat->GetComponent<Cat>() : nullptr) cat->AddCatParts(catPartsItem);
+    // A commit the storage refuses has already put the cat back as it was; the player is told
+    // once and the next tap tries again.
+    if (auto* cat = goCat ? goCat->GetComponent<Cat>() : nullptr)
+        StoreWriteGuard::Run("the pick", [&] { cat->AddCatParts(catPartsItem); });
 }
 
 void ItemContent::OfferAdvert() {

@@ -17,6 +17,8 @@
 #include "game/catalog/CatInfo.h"
 #include "game/catalog/DBManager.h"
 #include "game/dressup/MainCanvas.h"
+#include "game/shell/StoreWriteGuard.h"
+#include "support/FaultyStorage.h"
 
 namespace browse_test {
 namespace {
@@ -264,6 +266,30 @@ TEST_F(DressUpTest, TheNotAvailableMessageIsInThePlayersLanguage) {
     const int hidden = Item(11, "0001")->listRemoveCatPartsKindSeq.front();
     Tap(fmt::format("Kind:{}", hidden));
     EXPECT_EQ(AlertMessage(), "Esta parte no está disponible ahora.");
+}
+
+TEST_F(DressUpTest, APickTheStorageRefusesLeavesTheCatAsItWasAndTellsThePlayerOnce) {
+    game::StoreWriteGuard::Reset();
+    StartGame();
+    Tap("Kind:11");
+    const auto stored = StoredRows();
+    const auto shown = ScreenRows();
+    {
+        testsupport::FaultyStorage full;
+        Tap("Item:11:0001");
+        Frames(5);
+        EXPECT_EQ(AlertMessage(), Localized("Texts.SaveFailed"));
+        DismissAlert();
+        Tap("Item:11:0002");  // still refused: the screen stays, the player is not told again
+        Frames(5);
+        EXPECT_EQ(AlertMessage(), "");
+        EXPECT_EQ(ScreenRows(), shown);
+    }
+    EXPECT_EQ(StoredRows(), stored);
+    Tap("Item:11:0001");  // storage is back: the next tap goes through
+    EXPECT_NE(StoredRows(), stored);
+    EXPECT_EQ(ScreenRows(), StoredRows());
+    game::StoreWriteGuard::Reset();
 }
 
 }  // namespace
