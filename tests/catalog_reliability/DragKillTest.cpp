@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "catalog/CatalogFixture.h"
+#include "support/KillChild.h"
 
 namespace catalog_test {
 namespace {
@@ -69,25 +70,10 @@ TEST_F(StoreTest, KilledWhileDragsEndThePlacementIsNeverHalfMoved) {
     std::mt19937 rng(20261230);
     long finished = 0;  // the last drag a child reported as stored
     for (int cycle = 1; cycle <= kills; ++cycle) {
-        int fds[2];
-        ASSERT_EQ(::pipe(fds), 0);
-        const pid_t pid = ::fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            ::close(fds[0]);
-            RunChild(cycle, fds[1]);
-        }
-        ::close(fds[1]);
-        std::this_thread::sleep_for(std::chrono::microseconds(500 + rng() % 15000));
-        ::kill(pid, SIGKILL);
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself, status " << status;
-        std::string reported;
-        char buf[4096];
-        for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;)
-            reported.append(buf, static_cast<std::size_t>(n));
-        ::close(fds[0]);
+        const auto child = testsupport::KillChildAfter(
+            std::chrono::microseconds(500 + rng() % 15000), [&](int fd) { RunChild(cycle, fd); });
+        ASSERT_TRUE(child);
+        const std::string& reported = *child;
         std::istringstream lines(reported);
         for (long gen; lines >> gen;) finished = gen;
 

@@ -7,13 +7,14 @@
 
 #include <fcntl.h>
 #include <algorithm>
-#include <fstream>
 #include <chrono>
+#include <fstream>
 #include <random>
 #include <sstream>
 #include <thread>
 
 #include "catalog/CatalogFixture.h"
+#include "support/KillChild.h"
 
 namespace catalog_test {
 namespace {
@@ -139,26 +140,10 @@ TEST_F(StoreTest, KilledAtRandomMomentsEverySlotKeepsAWholeCat) {
     int survived = 0;
     int killedInReplacingPicks = 0;
     for (int cycle = 1; cycle <= kills; ++cycle) {
-        int fds[2];
-        ASSERT_EQ(::pipe(fds), 0);
-        const pid_t pid = ::fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            ::close(fds[0]);
-            RunChild(cycle, fds[1]);
-        }
-        ::close(fds[1]);
-        std::this_thread::sleep_for(std::chrono::microseconds(500 + rng() % 20000));
-        ::kill(pid, SIGKILL);
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself, status " << status;
-
-        std::string reported;
-        char buf[4096];
-        for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;)
-            reported.append(buf, static_cast<std::size_t>(n));
-        ::close(fds[0]);
+        const auto child = testsupport::KillChildAfter(
+            std::chrono::microseconds(500 + rng() % 20000), [&](int fd) { RunChild(cycle, fd); });
+        ASSERT_TRUE(child);
+        const std::string& reported = *child;
         std::istringstream lines(reported);
         std::string last;  // the operation the child was in when it was killed
         for (std::string word; lines >> word;) {

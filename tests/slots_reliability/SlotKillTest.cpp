@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "catalog/CatalogFixture.h"
+#include "support/KillChild.h"
 
 namespace slots_test {
 namespace {
@@ -128,26 +129,10 @@ TEST_F(SlotStoreTest, SlotWritesKilledAtRandomMomentsStayWhole) {
     for (int s = 1; s <= kSlots; ++s) promised[s] = {};
     int survived = 0, killedInDeleteAll = 0, killedInLoad = 0;
     for (int cycle = 1; cycle <= kills; ++cycle) {
-        int fds[2];
-        ASSERT_EQ(::pipe(fds), 0);
-        const pid_t pid = ::fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            ::close(fds[0]);
-            RunChild(cycle, fds[1]);
-        }
-        ::close(fds[1]);
-        std::this_thread::sleep_for(std::chrono::microseconds(500 + rng() % 20000));
-        ::kill(pid, SIGKILL);
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself, status " << status;
-
-        std::string reported;
-        char buf[4096];
-        for (ssize_t got; (got = ::read(fds[0], buf, sizeof buf)) > 0;)
-            reported.append(buf, static_cast<std::size_t>(got));
-        ::close(fds[0]);
+        const auto child = testsupport::KillChildAfter(
+            std::chrono::microseconds(500 + rng() % 20000), [&](int fd) { RunChild(cycle, fd); });
+        ASSERT_TRUE(child);
+        const std::string& reported = *child;
 
         // Replay the finished operations; keep the one the kill may have cut.
         std::istringstream in(reported);
