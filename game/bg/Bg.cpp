@@ -92,19 +92,34 @@ void Bg::LoadCat() {
     }
 }
 
-void Bg::TakeOff(GroupTable& table) {
+namespace {
+
+bool AnyAlive(const Bg::PartList& list) {
+    for (const auto& part : list)
+        if (part) return true;
+    return false;
+}
+
+void DestroyAll(Bg::BgGroupTable& table) {
+    for (auto& [group, list] : table)
+        for (auto& part : list)
+            if (auto* p = part.Get()) engine::GameObject::Destroy(p);
+    table.clear();
+}
+
+}  // namespace
+
+void Bg::TakeOff(BgGroupTable& table) {
     // The rows go first, in one statement: when the store refuses nothing has been destroyed
-    // yet, so the table still lists only live parts and the screen still matches the store.
+    // yet, so the screen still matches the store.
     std::vector<int> groups;
     for (const auto& [group, list] : table)
-        if (!list.empty()) groups.push_back(group);
+        if (AnyAlive(list)) groups.push_back(group);
     if (dbManager && !StoreWriteGuard::Run("taking off the background", [&] {
             dbManager->DeleteCatParts(CatInfo::MAIN_CAT_SLOT_SEQ, groups);
         }))
         return;
-    for (auto& [group, list] : table)
-        for (auto* part : list) engine::GameObject::Destroy(part);
-    table.clear();
+    DestroyAll(table);
 }
 
 void Bg::AddCatParts(const CatPartsItemPtr& item) {
@@ -117,7 +132,7 @@ void Bg::AddCatParts(const CatPartsItemPtr& item) {
                             kind->seq);
         return;
     }
-    GroupTable& table = t->second;
+    BgGroupTable& table = t->second;
 
     std::vector<engine::GameObject*> placed;
     std::vector<const CatParts*> rows;
@@ -139,7 +154,7 @@ void Bg::AddCatParts(const CatPartsItemPtr& item) {
     std::vector<int> oldGroups;
     if (!kind->isMultiple)
         for (const auto& [group, list] : table)
-            if (!list.empty()) oldGroups.push_back(group);
+            if (AnyAlive(list)) oldGroups.push_back(group);
     // Storage that refuses the commit leaves the old background on screen and in the store.
     const bool stored = StoreWriteGuard::Run(
         "the background",
@@ -148,11 +163,7 @@ void Bg::AddCatParts(const CatPartsItemPtr& item) {
             for (auto* part : placed) engine::GameObject::Destroy(part);
         });
     if (!stored) return;
-    if (!kind->isMultiple) {
-        for (auto& [group, list] : table)
-            for (auto* part : list) engine::GameObject::Destroy(part);
-        table.clear();
-    }
+    if (!kind->isMultiple) DestroyAll(table);
     auto& shown = table[CatInfo::BG_WEAR_CAT_PARTS_SEQ];
     shown.insert(shown.end(), placed.begin(), placed.end());
 }

@@ -1,7 +1,11 @@
 #pragma once
 // The background behind the main cat: the main cat's worn rows of kind Bg, composed apart from
 // the cat under one container. It cannot be touched and takes no part in the animations.
+#include <map>
 #include <string>
+#include <vector>
+
+#include "engine/scene/Object.h"
 
 #include "game/cat/Cat.h"
 #include "game/catalog/CatPartsItem.h"
@@ -18,7 +22,11 @@ class Bg : public BasicBehaviour, public CatPartsSource {
     std::string subPrefab;
     engine::GameObject* goSub = nullptr;
     engine::GameObject* goDBManager = nullptr;
-    KindGroupTables hashtableCatPartsKindPrefab;
+    // Parts can be destroyed behind the table's back (a reload, a parent's teardown), so it
+    // holds weak references and skips the ones gone.
+    using PartList = std::vector<engine::Weak<engine::GameObject>>;
+    using BgGroupTable = std::map<int, PartList>;
+    std::map<int, BgGroupTable> hashtableCatPartsKindPrefab;
     float resizeRatioX = 1;
     float resizeRatioY = 1;
     DBManager* dbManager = nullptr;
@@ -44,7 +52,7 @@ class Bg : public BasicBehaviour, public CatPartsSource {
   private:
     void ResetGroupTables();
     // Deletes the rows of every placement of a table (one statement), then destroys them.
-    void TakeOff(GroupTable& table);
+    void TakeOff(BgGroupTable& table);
     engine::GameObject* CreatePart();
 
     bool initialized_ = false;

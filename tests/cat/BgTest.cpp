@@ -14,6 +14,13 @@ namespace {
 
 using ::testing::ElementsAre;
 
+std::vector<engine::GameObject*> Live(const game::Bg::PartList& list) {
+    std::vector<engine::GameObject*> out;
+    for (const auto& p : list)
+        if (p) out.push_back(p.Get());
+    return out;
+}
+
 TEST_F(ScreenTest, BackgroundScalesOnlyOnScreensWiderThanTheDesign) {
     struct Case {
         int w, h;
@@ -58,7 +65,7 @@ TEST_F(ScreenTest, SecondBackgroundReplacesTheFirstUnderGroupMinusOne) {
     EXPECT_EQ(parts[0]->GetComponent<engine::SortingGroup>()->sortingOrder(), -1);
     const auto& table = bg().hashtableCatPartsKindPrefab.at(24);
     ASSERT_EQ(table.size(), 1u);
-    EXPECT_EQ(table.at(-1), parts);
+    EXPECT_EQ(Live(table.at(-1)), parts);
 
     // Picking the one shown gives a fresh copy with the same rows; a reload shows the same.
     bg().AddCatParts(second);
@@ -145,7 +152,7 @@ TEST_F(ScreenTest, TrashingABackgroundTheStoreRefusesKeepsEveryLayerShownAndList
     Step(2);
     EXPECT_THAT(MainRows(), ElementsAre("1|2|1|14", "7|24|40|37", "7|24|40|37"));
     EXPECT_EQ(BgParts().size(), 2u);
-    EXPECT_EQ(bg().hashtableCatPartsKindPrefab.at(24).at(7), BgParts());
+    EXPECT_EQ(Live(bg().hashtableCatPartsKindPrefab.at(24).at(7)), BgParts());
 
     // Once the store answers again the same trash works and touches only live objects.
     ExecOn(WorkingCopy(), "DROP TRIGGER locked;");
@@ -154,6 +161,36 @@ TEST_F(ScreenTest, TrashingABackgroundTheStoreRefusesKeepsEveryLayerShownAndList
     EXPECT_THAT(MainRows(), ElementsAre("1|2|1|14"));
     EXPECT_TRUE(BgParts().empty());
     EXPECT_TRUE(bg().hashtableCatPartsKindPrefab.at(24).empty());
+}
+
+TEST_F(ScreenTest, ALayerFreedBehindTheTablesBackIsSkippedByTheNextPickAndTrash) {
+    // Something else (a parent's teardown, a reload) may free a layer the table still lists;
+    // the next pick and trash must touch only what is alive.
+    Wear({{1, 2, kCat1, 14, 0, -6}, {7, 24, kBg1, 37, 0, -9.6f}, {7, 24, kBg1, 37, 0, -9.6f}});
+    Open();
+    ASSERT_EQ(BgParts().size(), 2u);
+    engine::GameObject::Destroy(BgParts().at(0));
+    Step(2);
+    ASSERT_EQ(BgParts().size(), 1u);
+
+    bg().TrashSelectedCatPartsKind(24);
+    Step(2);
+    EXPECT_THAT(MainRows(), ElementsAre("1|2|1|14"));
+    EXPECT_TRUE(BgParts().empty());
+
+    Wear({{7, 24, kBg1, 37, 0, -9.6f}, {7, 24, kBg1, 37, 0, -9.6f}});
+    bg().LoadCat();
+    Step(2);
+    engine::GameObject::Destroy(BgParts().at(1));
+    Step(2);
+    auto* db = game::DBManagerComponent::Find(world().Find("MainCanvas"));
+    auto kind = std::make_shared<game::CatPartsKind>(24, "kind_24");
+    for (const auto& item : db->GetListCatPartsItem(kind))
+        if (item->seq == kBg2) bg().AddCatParts(item);
+    Step(2);
+    EXPECT_THAT(MainRows(), ElementsAre("-1|24|41|37", "1|2|1|14"));
+    ASSERT_EQ(BgParts().size(), 1u);
+    EXPECT_EQ(BgParts()[0]->name(), "Part:24:0002:-1");
 }
 
 }  // namespace
