@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <exception>
@@ -20,6 +21,7 @@ namespace engine {
 
 namespace {
 Engine* g_engine = nullptr;
+constexpr std::chrono::milliseconds kUploadBudget{4};
 }
 
 void Engine::WindowCloser::operator()(SDL_Window* w) const {
@@ -225,6 +227,10 @@ void Engine::Step() {
         RenderFrame(nullptr);
         backend_->Present();
     }
+
+    // Pictures prefetched during a wait go to their textures a little each frame, after the
+    // frame is shown, so the screen that needs them only finds them.
+    if (assets_) assets_->Pump(kUploadBudget);
 
     world_->routines().ResumeEndOfFrame(frame);
     world_->ProcessDestroys();

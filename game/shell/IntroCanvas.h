@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
@@ -14,6 +15,7 @@
 namespace game {
 
 class DBManager;
+class StoreStart;
 
 class IntroCanvas : public engine::Component {
   public:
@@ -44,14 +46,20 @@ class IntroCanvas : public engine::Component {
 
     bool IsCatInfoStarted() const { return catInfoStarted_; }
 
+    IntroCanvas();
+    ~IntroCanvas() override;
+
   protected:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
   private:
     engine::Routine Opening();
     void PrepareDatabase();
+    // The worker's answer, on the main thread: held until the opening is over.
+    void OnStorePrepared(bool ok, const std::vector<std::string>& pictures);
     void OnDatabaseAnswer(bool ok);
     // The start-up could not go on: what happened, with "Retry" and "Exit".
     void ShowStartProblem();
@@ -61,6 +69,9 @@ class IntroCanvas : public engine::Component {
     void OnConsentGathered();
 
     std::shared_ptr<std::function<void(std::size_t)>> startNotices_;
+    // --- Start-up off the main thread
+    std::unique_ptr<StoreStart> storeStart_;
+    std::optional<bool> storeAnswer_;  // set when the worker answered and nobody acted yet
     bool catInfoStarted_ = false;
     bool openingRunning_ = false;
 };
