@@ -22,7 +22,7 @@ namespace engine {
 namespace {
 Engine* g_engine = nullptr;
 constexpr std::chrono::milliseconds kUploadBudget{4};
-}
+}  // namespace
 
 void Engine::WindowCloser::operator()(SDL_Window* w) const {
     if (w) SDL_DestroyWindow(w);

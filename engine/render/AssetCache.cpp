@@ -59,8 +59,7 @@ class AssetCache::Worker {
     static constexpr std::size_t kBandBytes = 1u << 20;
     static constexpr std::size_t kMaxQueued = 8u << 20;
 
-    explicit Worker(const RenderBackend& backend)
-        : backend_(backend), thread_([this] { Run(); }) {}
+    explicit Worker(const RenderBackend& backend) : backend_(backend), thread_([this] { Run(); }) {}
     ~Worker() {
         {
             std::lock_guard lock(mutex_);
@@ -249,7 +248,8 @@ bool AssetCache::Advance(Pending& job) {
             if (!job.texture) {
                 job.whole.width = w;
                 job.whole.height = h;
-                job.whole.rgba.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+                job.whole.rgba.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) *
+                                      4);
             }
         }
         if (!job.whole.rgba.empty()) {
@@ -268,7 +268,8 @@ bool AssetCache::Advance(Pending& job) {
         return false;
     }
     if (stage != Pending::Stage::Done) return false;
-    if (!job.whole.rgba.empty()) job.texture = backend_.CreateTextureInTextureOrder(std::move(job.whole));
+    if (!job.whole.rgba.empty())
+        job.texture = backend_.CreateTextureInTextureOrder(std::move(job.whole));
     job.whole = {};
     job.ready = job.texture != nullptr;
     job.failed = !job.ready;

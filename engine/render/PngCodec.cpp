@@ -246,7 +246,8 @@ struct RowReader::State {
     }
     bool Rows(std::uint8_t* out, int rows, std::size_t stride) {
         if (setjmp(png_jmpbuf(png))) return false;
-        for (int y = 0; y < rows; ++y) png_read_row(png, out + stride * static_cast<std::size_t>(y), nullptr);
+        for (int y = 0; y < rows; ++y)
+            png_read_row(png, out + stride * static_cast<std::size_t>(y), nullptr);
         return true;
     }
 };

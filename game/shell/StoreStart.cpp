@@ -28,8 +28,8 @@ std::vector<std::string> StoreStart::PicturesOf(DBManager& db, int catSlotSeq) {
         if (!layer || !layer->catPartsItem ||
             layer->catPartsSubItemType == CatPartsSubItemType::OverlayText)
             continue;
-        std::string path = CatParts::PicturePath(layer->seq, layer->folderName,
-                                                 layer->catPartsItem->itemNumber);
+        std::string path =
+            CatParts::PicturePath(layer->seq, layer->folderName, layer->catPartsItem->itemNumber);
         if (seen.insert(path).second) pictures.push_back(std::move(path));
     }
     return pictures;
