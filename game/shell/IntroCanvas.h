@@ -1,7 +1,8 @@
 #pragma once
 // The intro screen's controller: takes the layout metrics, chooses the language, starts the
-// music, then (when the opening ends) prepares the catalog, the database, the advert consent and
-// the advertising SDK, and replaces itself by the dress-up screen.
+// music and, on workers while the opening plays, the database and the pictures of the next
+// screen; when the opening ends it takes the atlases and the database's answer, then the advert
+// consent and the advertising SDK, and replaces itself by the dress-up screen.
 #include <functional>
 #include <memory>
 #include <optional>
