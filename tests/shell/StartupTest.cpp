@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string_view>
 #include <thread>
 
@@ -14,17 +15,21 @@
 #include "engine/core/Paths.h"
 #include "engine/core/Preferences.h"
 #include "engine/localization/Localization.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
+#include "game/catalog/CatInfo.h"
 #include "game/catalog/DBManager.h"
 #include "game/catalog/Sqlite.h"
+#include "game/dressup/DressUpScreen.h"
 #include "game/popup/AlertViewController.h"
 #include "game/popup/LoadingViewController.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/IntroCanvas.h"
 #include "game/shell/ShellScenes.h"
 #include "game/shell/SoundManager.h"
+#include "game/shell/StoreStart.h"
 #include "platform/Services.h"
 
 namespace {
@@ -440,4 +445,23 @@ TEST_F(StartupTest, AStoreLockedByAnotherProgramTellsThePlayerAndRetryGoesOnOnce
     Frames(30);
     Tap("IntroCanvas/StartProblem/Panel/OkButton");
     ASSERT_TRUE(RunUntil([&] { return OnMainScene(); }, 4));
+}
+
+TEST_F(StartupTest, ThePicturesReadForTheMainCatAreTheOnesItsScreenShows) {
+    game::DressUpScreen::Register();
+    Start("en-US", true);
+    ASSERT_TRUE(RunUntil([&] { return OnMainScene(); }, 4));
+    Frames(2);  // the cat and the background place their parts when they start
+    std::set<std::string> shown;
+    for (const char* root : {"Cat", "Bg"}) {
+        engine::GameObject* o = Find(root);
+        ASSERT_NE(o, nullptr) << root;
+        for (auto* r : o->GetComponentsInChildren<engine::SpriteRenderer>())
+            if (r->sprite().Name().starts_with("Dress/")) shown.insert(r->sprite().Name());
+    }
+    game::DBManager db;
+    const auto read = game::StoreStart::PicturesOf(db, game::CatInfo::MAIN_CAT_SLOT_SEQ);
+    EXPECT_FALSE(shown.empty());
+    EXPECT_EQ(std::set<std::string>(read.begin(), read.end()), shown);
+    EXPECT_EQ(read.size(), shown.size());  // each once
 }
