@@ -1,5 +1,6 @@
 #include "game/shell/StoreStart.h"
 
+#include <atomic>
 #include <exception>
 #include <mutex>
 #include <set>
@@ -44,9 +45,12 @@ StoreStart::StoreStart(std::shared_ptr<DBManager> db, Done done)
     auto shared = shared_;
     worker_ = std::async(std::launch::async, [db = std::move(db), env = std::move(env), shared] {
         DBManager::ThreadEnvironment scope(env);
-        auto answer = std::make_shared<Answer>();
-        auto deliver = [shared, answer] {
-            platform::Services::Get().MainThread().Post([shared, answer] {
+        // Answers once: a failure after the answer went (the queue refusing it, say) sends
+        // nothing more, and what went is never touched again.
+        auto answered = std::make_shared<std::atomic<bool>>(false);
+        auto deliver = [shared, answered](Answer answer) {
+            if (answered->exchange(true)) return;
+            platform::Services::Get().MainThread().Post([shared, answer = std::move(answer)] {
                 Done done;
                 {
                     std::lock_guard lock(shared->mutex);
@@ -54,33 +58,32 @@ StoreStart::StoreStart(std::shared_ptr<DBManager> db, Done done)
                     done = std::move(shared->done);
                     shared->done = nullptr;
                 }
-                if (done) done(*answer);
+                if (done) done(answer);
             });
         };
         try {
             // On a phone the packaged copy may come through a request that answers on a
             // later frame; the answer is then delivered from there.
-            db->Init([db, answer, deliver](bool ok) {
-                answer->ok = ok;
+            db->Init([db, deliver](bool ok) {
+                Answer answer;
+                answer.ok = ok;
                 if (ok) {
                     try {
-                        answer->pictures = PicturesOf(*db, CatInfo::MAIN_CAT_SLOT_SEQ);
+                        answer.pictures = PicturesOf(*db, CatInfo::MAIN_CAT_SLOT_SEQ);
                     } catch (const std::exception& e) {
                         // Only a head start is lost: the screen reads the rows itself.
                         engine::log::Errorf("The main cat's pictures could not be read: {}",
                                             e.what());
                     }
                 }
-                deliver();
+                deliver(std::move(answer));
             });
         } catch (const std::exception& e) {
             engine::log::Errorf("The store could not be prepared: {}", e.what());
-            answer->ok = false;
-            deliver();
+            deliver(Answer{});
         } catch (...) {
             engine::log::Error("The store could not be prepared");
-            answer->ok = false;
-            deliver();
+            deliver(Answer{});
         }
     });
 }
