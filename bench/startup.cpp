@@ -1,8 +1,9 @@
 // A first start of the game beside its floor, in the same run: a bare SDL program that loads and
 // draws the same three atlas pictures. Each measurement runs in a fresh child process (cold
 // caches of the program, honest peak memory); the figures are medians over the runs.
-//   build/bin/bench_startup [runs] [--frames]   (default 5; headless: SDL's dummy driver,
-//   software; --frames lists the game's long frames and its memory on stderr)
+//   build/bin/bench_startup [runs] [--frames] [--paced]   (default 5; headless: SDL's dummy
+//   driver, software; --frames lists the game's long frames and its memory on stderr; --paced
+//   shows at most 60 frames a second, so the fixed waits take the wall time a player waits)
 // The game runs on the virtual clock, so its fixed waits (the opening, the half-second before
 // the dress-up screen) take no wall time: what is left is the real work of the start.
 #include <SDL.h>
@@ -18,6 +19,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "engine/app/Engine.h"
@@ -46,6 +48,9 @@ double Ms(Clock::duration d) {
 
 // Set by --frames: the game's frames over 10 ms and its memory, to see where a start goes.
 bool g_timeline = false;
+// Set by --paced: frames at most 60 a second of wall time, as a window shows them, so the fixed
+// waits last as long as a player waits and the workers get that time.
+bool g_paced = false;
 
 double RssMiB() {
     long pages = 0, resident = 0;
@@ -120,6 +125,10 @@ Figures Game() {
             eng.Step();
             const auto e = Clock::now();
             f.longestFrameMs = std::max(f.longestFrameMs, Ms(e - s));
+            if (g_paced)
+                std::this_thread::sleep_until(
+                    t0 + std::chrono::duration_cast<Clock::duration>(
+                             std::chrono::duration<double>((frame + 1) / 60.0)));
             if (g_timeline && (Ms(e - s) > 10 || framesOnScreen >= 0))
                 std::fprintf(stderr, "frame %5d %-10s %7.1f ms at %7.1f ms, RSS %6.1f MiB\n", frame,
                              eng.world().activeScene().c_str(), Ms(e - s), Ms(e - t0), RssMiB());
@@ -184,6 +193,8 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::string_view(argv[i]) == "--frames")
             g_timeline = true;
+        else if (std::string_view(argv[i]) == "--paced")
+            g_paced = true;
         else
             runs = std::max(1, std::atoi(argv[i]));
     }
@@ -207,7 +218,12 @@ int main(int argc, char** argv) {
         {"longest frame of the start (ms)", &Figures::longestFrameMs, "<= 50"},
         {"peak RSS (MiB)", &Figures::peakRssMiB, "<= 1.2x floor"},
     };
-    std::printf("Start-up, median of %d runs (headless, software renderer)\n\n", runs);
+    std::printf("Start-up, median of %d runs (headless, %s%s)\n\n", runs,
+                std::getenv("SDL_VIDEODRIVER") &&
+                        std::string_view(std::getenv("SDL_VIDEODRIVER")) == "offscreen"
+                    ? "GL"
+                    : "software renderer",
+                g_paced ? ", paced at 60 frames a second" : "");
     std::printf("| %-38s | %8s | %8s | %6s | %-13s |\n", "figure", "game", "floor", "ratio",
                 "goal");
     std::printf("|%s|%s|%s|%s|%s|\n", std::string(40, '-').c_str(), std::string(10, '-').c_str(),
