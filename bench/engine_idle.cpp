@@ -1,6 +1,7 @@
 // Idle cost of an open window: a still dress-up-like scene (a full-screen background and 60
-// sprites) shown for N seconds at the target frame rate; prints the CPU time used. With --moving
-// one sprite moves, so every frame must be drawn. Needs a display (Xvfb works):
+// sprites) shown for N seconds' worth of frames at the target frame rate (a still window slows to
+// its idle pace after two seconds, so it lasts longer); prints the CPU time used per wall second.
+// With --moving one sprite moves, so every frame must be drawn. Needs a display (Xvfb works):
 //   Xvfb :99 -screen 0 720x1280x24 -nolisten tcp &
 //   DISPLAY=:99 build-core/bin/bench_engine_idle 10
 //   DISPLAY=:99 build-core/bin/bench_engine_idle 10 --moving

@@ -1,7 +1,9 @@
 // A first start of the game beside its floor, in the same run: a bare SDL program that loads and
 // draws the same three atlas pictures. Each measurement runs in a fresh child process (cold
 // caches of the program, honest peak memory); the figures are medians over the runs.
-//   build/bin/bench_startup [runs]        (default 5; headless: SDL's dummy driver, software)
+//   build/bin/bench_startup [runs] [--frames] [--paced]   (default 5; headless: SDL's dummy
+//   driver, software; --frames lists the game's long frames and its memory on stderr; --paced
+//   shows at most 60 frames a second, so the fixed waits take the wall time a player waits)
 // The game runs on the virtual clock, so its fixed waits (the opening, the half-second before
 // the dress-up screen) take no wall time: what is left is the real work of the start.
 #include <SDL.h>
@@ -16,6 +18,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <thread>
 #include <vector>
 
 #include "engine/app/Engine.h"
@@ -40,6 +44,21 @@ struct Figures {
 
 double Ms(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
+}
+
+// Set by --frames: the game's frames over 10 ms and its memory, to see where a start goes.
+bool g_timeline = false;
+// Set by --paced: frames at most 60 a second of wall time, as a window shows them, so the fixed
+// waits last as long as a player waits and the workers get that time.
+bool g_paced = false;
+
+double RssMiB() {
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return resident * (sysconf(_SC_PAGESIZE) / 1024.0) / 1024.0;
 }
 
 double PeakRssMiB() {
@@ -106,6 +125,13 @@ Figures Game() {
             eng.Step();
             const auto e = Clock::now();
             f.longestFrameMs = std::max(f.longestFrameMs, Ms(e - s));
+            if (g_paced)
+                std::this_thread::sleep_until(
+                    t0 + std::chrono::duration_cast<Clock::duration>(
+                             std::chrono::duration<double>((frame + 1) / 60.0)));
+            if (g_timeline && (Ms(e - s) > 10 || framesOnScreen >= 0))
+                std::fprintf(stderr, "frame %5d %-10s %7.1f ms at %7.1f ms, RSS %6.1f MiB\n", frame,
+                             eng.world().activeScene().c_str(), Ms(e - s), Ms(e - t0), RssMiB());
             // The frame that ends the half-second wait loads the dress-up scene at its end.
             if (!before && eng.world().activeScene() == "MainScene") {
                 waitsOver = s;
@@ -115,6 +141,16 @@ Figures Game() {
             }
         }
         const auto end = Clock::now();
+        if (g_timeline) {
+            if (FILE* st = std::fopen("/proc/self/status", "r")) {
+                char line[256];
+                while (std::fgets(line, sizeof line, st)) {
+                    const std::string_view l(line);
+                    if (l.starts_with("Rss") || l.starts_with("VmHWM")) std::fputs(line, stderr);
+                }
+                std::fclose(st);
+            }
+        }
         f.totalMs = Ms(end - t0);
         f.afterWaitsMs = waitsOver.time_since_epoch().count() ? Ms(end - waitsOver) : -1;
         f.peakRssMiB = PeakRssMiB();
@@ -153,7 +189,15 @@ double Median(std::vector<double> v) {
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    int runs = 5;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--frames")
+            g_timeline = true;
+        else if (std::string_view(argv[i]) == "--paced")
+            g_paced = true;
+        else
+            runs = std::max(1, std::atoi(argv[i]));
+    }
     std::vector<Figures> floor, game;
     for (int i = 0; i < runs; ++i) {  // interleaved, so both see the same machine
         floor.push_back(InChild(Floor));
@@ -174,7 +218,12 @@ int main(int argc, char** argv) {
         {"longest frame of the start (ms)", &Figures::longestFrameMs, "<= 50"},
         {"peak RSS (MiB)", &Figures::peakRssMiB, "<= 1.2x floor"},
     };
-    std::printf("Start-up, median of %d runs (headless, software renderer)\n\n", runs);
+    std::printf("Start-up, median of %d runs (headless, %s%s)\n\n", runs,
+                std::getenv("SDL_VIDEODRIVER") &&
+                        std::string_view(std::getenv("SDL_VIDEODRIVER")) == "offscreen"
+                    ? "GL"
+                    : "software renderer",
+                g_paced ? ", paced at 60 frames a second" : "");
     std::printf("| %-38s | %8s | %8s | %6s | %-13s |\n", "figure", "game", "floor", "ratio",
                 "goal");
     std::printf("|%s|%s|%s|%s|%s|\n", std::string(40, '-').c_str(), std::string(10, '-').c_str(),

@@ -2,7 +2,7 @@
 PURRLOT_PACKAGES=(
     cmake g++ make pkg-config git python3
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-    libsqlite3-dev zlib1g-dev libcgif-dev libgif-dev libfmt-dev nlohmann-json3-dev
+    libsqlite3-dev zlib1g-dev libpng-dev libcgif-dev libgif-dev libfmt-dev nlohmann-json3-dev
     libgtest-dev libgmock-dev libbenchmark-dev fonts-noto-cjk
 )
 

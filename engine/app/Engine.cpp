@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <exception>
@@ -20,7 +21,13 @@ namespace engine {
 
 namespace {
 Engine* g_engine = nullptr;
-}
+constexpr std::chrono::milliseconds kUploadBudget{4};
+// After two seconds of the same picture a window draws at most this often; an event or a frame
+// that changes brings the full rate back (a change that comes by itself shows at most one slow
+// frame late).
+constexpr int kIdleAfterFrames = 120;
+constexpr int kIdleFps = 20;
+}  // namespace
 
 void Engine::WindowCloser::operator()(SDL_Window* w) const {
     if (w) SDL_DestroyWindow(w);
@@ -151,6 +158,7 @@ void Engine::PumpEvents() {
     if (!sdlVideo_) return;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        unchangedFrames_ = 0;
         switch (e.type) {
             case SDL_QUIT:
                 Quit(0);
@@ -220,11 +228,18 @@ void Engine::Step() {
         if (frameCache_->FinishFrame(force)) {
             backend_->Present();
             redraw_ = false;
+            unchangedFrames_ = 0;
+        } else {
+            ++unchangedFrames_;
         }
     } else {
         RenderFrame(nullptr);
         backend_->Present();
     }
+
+    // Pictures prefetched during a wait go to their textures a little each frame, after the
+    // frame is shown, so the screen that needs them only finds them.
+    if (assets_) assets_->Pump(kUploadBudget);
 
     world_->routines().ResumeEndOfFrame(frame);
     world_->ProcessDestroys();
@@ -318,12 +333,23 @@ void Engine::Pace() {
     if (config_.targetFps <= 0 || (config_.headless && clock_->isVirtual())) return;
     using namespace std::chrono;
     const auto now = steady_clock::now();
-    const int fps = paused_ ? std::min(config_.targetFps, 10) : config_.targetFps;
+    const bool idle = unchangedFrames_ >= kIdleAfterFrames;
+    const int fps = paused_ ? std::min(config_.targetFps, 10)
+                    : idle  ? std::min(config_.targetFps, kIdleFps)
+                            : config_.targetFps;
     const auto period = duration_cast<steady_clock::duration>(duration<double>(1.0 / fps));
     if (nextFrame_.time_since_epoch().count() == 0 || now - nextFrame_ > period * 2)
         nextFrame_ = now;
     nextFrame_ += period;
-    if (nextFrame_ > now) std::this_thread::sleep_until(nextFrame_);
+    if (nextFrame_ <= now) return;
+    if (idle && window_) {
+        // A touch or a key must not wait for the slow pace: any event ends the wait.
+        const auto ms = duration_cast<milliseconds>(nextFrame_ - now).count();
+        if (SDL_WaitEventTimeout(nullptr, static_cast<int>(ms)) == 1)
+            nextFrame_ = steady_clock::now();
+        return;
+    }
+    std::this_thread::sleep_until(nextFrame_);
 }
 
 int Engine::Run(long maxFrames) {

@@ -140,6 +140,9 @@ class Engine {
     std::vector<std::pair<int, FocusHook>> focusHooks_;
     int nextFocusHook_ = 1;
     std::chrono::steady_clock::time_point nextFrame_{};
+    // Frames in a row that looked like the one on screen with no event in between: a window
+    // that has shown the same picture for a while is paced slower, and woken by any event.
+    int unchangedFrames_ = 0;
     Engine* previous_ = nullptr;
 };
 

@@ -4,6 +4,7 @@
 // presented, so an idle window costs almost nothing. Everything else passes straight through.
 // Off-screen drawing in between (a capture, a render target shown as a sprite) forces a redraw.
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/render/RenderBackend.h"
@@ -21,6 +22,17 @@ class FrameCache final : public RenderBackend {
 
     TextureHandle CreateTexture(const PixelImage& image) override {
         return real_.CreateTexture(image);
+    }
+    void ToTextureOrder(PixelImage& image) const override { real_.ToTextureOrder(image); }
+    TextureHandle CreateTextureInTextureOrder(PixelImage&& image) override {
+        return real_.CreateTextureInTextureOrder(std::move(image));
+    }
+    TextureHandle CreateTextureForRows(int width, int height) override {
+        return real_.CreateTextureForRows(width, height);
+    }
+    void UpdateTextureRows(const TextureHandle& t, int y, int rows,
+                           const std::uint8_t* pixels) override {
+        real_.UpdateTextureRows(t, y, rows, pixels);
     }
     void TextureSize(const TextureHandle& t, int& w, int& h) const override {
         real_.TextureSize(t, w, h);

@@ -3,15 +3,17 @@
 // "Dress/07_F/07_F_0001" -> <assets>/Dress/07_F/07_F_0001.png. Textures are shared while in use
 // and the most recent ones stay cached; a missing or broken picture gives an empty sprite and one
 // log line (once per path), never a crash.
+#include <chrono>
 #include <cstddef>
 #include <deque>
 #include <filesystem>
-#include <future>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Sprite.h"
@@ -43,9 +45,15 @@ class AssetCache {
     SpriteAtlasHandle LoadAtlas(std::string_view assetPath);
     // Decoded pixels (not cached), for code that works on the picture itself.
     std::optional<PixelImage> LoadImage(std::string_view assetPath);
-    // Starts decoding a picture on a worker thread, so a later load (LoadTexture, LoadAtlas)
-    // only uploads it: a screen can prefetch during a wait what it will need after it.
+    // Queues a picture for the cache's worker thread, which decodes it (one at a time, in the
+    // order asked) a band of rows at a time; Pump uploads the bands on the following frames, so
+    // a later load (LoadTexture, LoadAtlas) finds the texture made: a screen can prefetch during
+    // a wait what it will need after it. A picture that cannot be read is left to that load,
+    // which says why.
     void Prefetch(std::string_view assetPath);
+    bool IsPrefetched(std::string_view assetPath) const { return prefetched_.count(assetPath) > 0; }
+    // Uploads what the worker has decoded, for at most `budget`: the engine calls it once a frame.
+    void Pump(std::chrono::steady_clock::duration budget);
 
     // Where a picture asset lives; empty when the path would leave the assets folder.
     std::filesystem::path PicturePath(std::string_view assetPath) const;
@@ -67,7 +75,14 @@ class AssetCache {
     std::size_t retainedBytes_ = 0;
     std::size_t budget_ = 96u << 20;
     std::set<std::string, std::less<>> failed_;
-    std::map<std::string, std::future<std::optional<PixelImage>>, std::less<>> prefetched_;
+    struct Pending;
+    bool Advance(Pending& job);  // one band uploaded (true), or nothing to do now
+    TextureHandle Finish(Pending& job);
+    void Forget(std::string_view assetPath);
+    std::map<std::string, std::shared_ptr<Pending>, std::less<>> prefetched_;
+    std::vector<std::shared_ptr<Pending>> uploading_;  // in the order asked
+    class Worker;
+    std::unique_ptr<Worker> worker_;
 };
 
 }  // namespace engine

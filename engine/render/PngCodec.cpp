@@ -2,7 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 
+#include <csetjmp>
+#include <cstdio>
+
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <cstring>
@@ -68,19 +73,26 @@ int SinkClose(SDL_RWops* rw) {
 PixelImage FromSurface(SDL_Surface* surface) {
     PixelImage img;
     if (!surface || surface->w <= 0 || surface->h <= 0) return img;
-    SurfacePtr rgba(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba) return img;
+    // A picture decoded as RGBA already is copied once, not converted into a second surface
+    // first: a large atlas would otherwise be held three times while it decodes.
+    SurfacePtr converted;
+    SDL_Surface* rgba = surface;
+    if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        converted.reset(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
+        if (!converted) return img;
+        rgba = converted.get();
+    }
     img.width = rgba->w;
     img.height = rgba->h;
     const std::size_t row = static_cast<std::size_t>(img.width) * 4;
     img.rgba.resize(row * static_cast<std::size_t>(img.height));
-    if (SDL_MUSTLOCK(rgba.get())) SDL_LockSurface(rgba.get());
+    if (SDL_MUSTLOCK(rgba)) SDL_LockSurface(rgba);
     const auto* src = static_cast<const std::uint8_t*>(rgba->pixels);
     for (int y = 0; y < img.height; ++y) {
         std::memcpy(img.rgba.data() + row * static_cast<std::size_t>(y),
                     src + static_cast<std::size_t>(y) * static_cast<std::size_t>(rgba->pitch), row);
     }
-    if (SDL_MUSTLOCK(rgba.get())) SDL_UnlockSurface(rgba.get());
+    if (SDL_MUSTLOCK(rgba)) SDL_UnlockSurface(rgba);
     return img;
 }
 
@@ -188,6 +200,123 @@ std::optional<PixelImage> Load(const std::filesystem::path& file, std::string* e
     if (!text) return std::nullopt;
     return Decode(std::span(reinterpret_cast<const std::uint8_t*>(text->data()), text->size()),
                   error);
+}
+
+// libpng reports errors by a long jump; everything touched between setjmp and the jump is plain
+// C state here, so nothing with a destructor is skipped.
+struct RowReader::State {
+    std::FILE* file = nullptr;
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    char message[200] = {};
+
+    ~State() {
+        if (png) png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+        if (file) std::fclose(file);
+    }
+    static void OnError(png_structp png, png_const_charp text) {
+        auto* self = static_cast<State*>(png_get_error_ptr(png));
+        std::snprintf(self->message, sizeof self->message, "%s", text ? text : "PNG error");
+        png_longjmp(png, 1);
+    }
+    static void OnWarning(png_structp, png_const_charp) {}
+
+    // 0: ready; 1: libpng's error (in `message`); 2: interlaced; 3: too large.
+    int Start(png_uint_32& w, png_uint_32& h) {
+        if (setjmp(png_jmpbuf(png))) return 1;
+        png_init_io(png, file);
+        png_read_info(png, info);
+        w = png_get_image_width(png, info);
+        h = png_get_image_height(png, info);
+        if (w == 0 || h == 0 || w > kMaxSide || h > kMaxSide) return 3;
+        if (png_get_interlace_type(png, info) != PNG_INTERLACE_NONE) return 2;
+        const int type = png_get_color_type(png, info);
+        png_set_expand(png);  // palette and small greys to 8 bits, tRNS to alpha
+        png_set_strip_16(png);
+        if (type == PNG_COLOR_TYPE_GRAY || type == PNG_COLOR_TYPE_GRAY_ALPHA)
+            png_set_gray_to_rgb(png);
+        if (!(type & PNG_COLOR_MASK_ALPHA) && !png_get_valid(png, info, PNG_INFO_tRNS))
+            png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+        png_read_update_info(png, info);
+        if (png_get_rowbytes(png, info) != static_cast<png_size_t>(w) * 4) {
+            std::snprintf(message, sizeof message, "unexpected row layout");
+            return 1;
+        }
+        return 0;
+    }
+    bool Rows(std::uint8_t* out, int rows, std::size_t stride) {
+        if (setjmp(png_jmpbuf(png))) return false;
+        for (int y = 0; y < rows; ++y)
+            png_read_row(png, out + stride * static_cast<std::size_t>(y), nullptr);
+        return true;
+    }
+};
+
+RowReader::RowReader() = default;
+RowReader::~RowReader() = default;
+
+bool RowReader::Open(const std::filesystem::path& file, std::string* error) {
+    state_ = std::make_unique<State>();
+    width_ = height_ = next_ = 0;
+    state_->file = std::fopen(file.c_str(), "rb");
+    if (!state_->file) {
+        SetError(error, fmt::format("cannot open {}", file.string()));
+        state_.reset();
+        return false;
+    }
+    std::uint8_t signature[8] = {};
+    if (std::fread(signature, 1, 8, state_->file) != 8 || png_sig_cmp(signature, 0, 8) != 0) {
+        SetError(error, "not a PNG picture");
+        state_.reset();
+        return false;
+    }
+    state_->png = png_create_read_struct(PNG_LIBPNG_VER_STRING, state_.get(), State::OnError,
+                                         State::OnWarning);
+    if (state_->png) state_->info = png_create_info_struct(state_->png);
+    if (!state_->png || !state_->info) {
+        SetError(error, "out of memory");
+        state_.reset();
+        return false;
+    }
+    png_set_sig_bytes(state_->png, 8);
+    png_uint_32 w = 0, h = 0;
+    switch (state_->Start(w, h)) {
+        case 0:
+            break;
+        case 2:
+            SetError(error, "interlaced");
+            state_.reset();
+            return false;
+        case 3:
+            SetError(error, fmt::format("picture too large: {}x{}", w, h));
+            state_.reset();
+            return false;
+        default:
+            SetError(error, fmt::format("not a picture: {}", state_->message));
+            state_.reset();
+            return false;
+    }
+    width_ = static_cast<int>(w);
+    height_ = static_cast<int>(h);
+    return true;
+}
+
+bool RowReader::Read(int rows, std::vector<std::uint8_t>& out, std::string* error) {
+    if (!state_) {
+        SetError(error, "no picture open");
+        return false;
+    }
+    rows = std::max(0, std::min(rows, height_ - next_));
+    const std::size_t stride = static_cast<std::size_t>(width_) * 4;
+    out.resize(stride * static_cast<std::size_t>(rows));
+    if (!state_->Rows(out.data(), rows, stride)) {
+        SetError(error, fmt::format("not a picture: {}", state_->message));
+        state_.reset();
+        return false;
+    }
+    next_ += rows;
+    if (next_ == height_) state_.reset();  // the file and the decoder go as soon as possible
+    return true;
 }
 
 }  // namespace engine::png

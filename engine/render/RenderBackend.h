@@ -65,6 +65,21 @@ class RenderBackend {
     virtual ~RenderBackend() = default;
 
     virtual TextureHandle CreateTexture(const PixelImage& image) = 0;
+    // Puts RGBA pixels, in place, in the order this backend's textures keep them, so a worker
+    // can do it ahead of the upload. Pure: safe on any thread. Default: they are kept as RGBA.
+    virtual void ToTextureOrder(PixelImage& /*image*/) const {}
+    // A texture from pixels ToTextureOrder has prepared; the pixels are not copied again.
+    virtual TextureHandle CreateTextureInTextureOrder(PixelImage&& image) {
+        return CreateTexture(image);
+    }
+    // A texture whose pixels arrive later, a band of rows at a time (UpdateTextureRows), so a
+    // large picture is never whole in memory on its way. Null when this backend cannot; the
+    // caller then puts the rows together for CreateTextureInTextureOrder.
+    virtual TextureHandle CreateTextureForRows(int /*width*/, int /*height*/) { return nullptr; }
+    // Rows [y, y + rows) of a texture from CreateTextureForRows, in texture order, tightly
+    // packed. Main thread only, like every call that touches textures.
+    virtual void UpdateTextureRows(const TextureHandle& /*t*/, int /*y*/, int /*rows*/,
+                                   const std::uint8_t* /*pixels*/) {}
     virtual void TextureSize(const TextureHandle& t, int& w, int& h) const = 0;
     virtual RenderTargetHandle CreateTarget(int width, int height) = 0;
 

@@ -185,12 +185,40 @@ std::string SdlRenderBackend::RendererName() const {
     return info.name;
 }
 
-TextureHandle SdlRenderBackend::CreateTexture(const PixelImage& image) {
+namespace {
+bool Uploadable(const PixelImage& image) {
     if (image.Empty() ||
         image.rgba.size() < static_cast<std::size_t>(image.width) * image.height * 4) {
         log::Error("Renderer: cannot make a texture of an empty picture");
-        return nullptr;
+        return false;
     }
+    return true;
+}
+}  // namespace
+
+TextureHandle SdlRenderBackend::CreateTexture(const PixelImage& image) {
+    if (!Uploadable(image)) return nullptr;
+    PixelImage copy = image;
+    ToTextureOrder(copy);
+    return CreateTextureInTextureOrder(std::move(copy));
+}
+
+void SdlRenderBackend::ToTextureOrder(PixelImage& image) const {
+    static_assert(kTextureFormat == SDL_PIXELFORMAT_ARGB8888);
+#if SDL_BYTEORDER == SDL_LIL_ENDIAN
+    // ARGB8888 words are B, G, R, A in memory: red and blue swap places.
+    std::uint8_t* p = image.rgba.data();
+    for (std::size_t i = 0, n = image.rgba.size() / 4; i < n; ++i, p += 4) std::swap(p[0], p[2]);
+#else
+    std::vector<std::uint8_t> native(image.rgba.size());
+    SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.rgba.data(),
+                      image.width * 4, kTextureFormat, native.data(), image.width * 4);
+    image.rgba.swap(native);
+#endif
+}
+
+TextureHandle SdlRenderBackend::CreateTextureInTextureOrder(PixelImage&& image) {
+    if (!Uploadable(image)) return nullptr;
     SDL_Texture* tex = SDL_CreateTexture(device_->renderer, kTextureFormat,
                                          SDL_TEXTUREACCESS_STATIC, image.width, image.height);
     if (!tex) {
@@ -198,10 +226,7 @@ TextureHandle SdlRenderBackend::CreateTexture(const PixelImage& image) {
                     SDL_GetError());
         return nullptr;
     }
-    std::vector<std::uint8_t> native(image.rgba.size());
-    SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.rgba.data(),
-                      image.width * 4, kTextureFormat, native.data(), image.width * 4);
-    SDL_UpdateTexture(tex, nullptr, native.data(), image.width * 4);
+    SDL_UpdateTexture(tex, nullptr, image.rgba.data(), image.width * 4);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
     return std::make_shared<SdlTexture>(device_, tex, image.width, image.height, std::string{});
@@ -210,6 +235,30 @@ TextureHandle SdlRenderBackend::CreateTexture(const PixelImage& image) {
 void SdlRenderBackend::TextureSize(const TextureHandle& t, int& w, int& h) const {
     w = t ? t->Width() : 0;
     h = t ? t->Height() : 0;
+}
+
+TextureHandle SdlRenderBackend::CreateTextureForRows(int width, int height) {
+    if (width <= 0 || height <= 0) return nullptr;
+    SDL_Texture* tex = SDL_CreateTexture(device_->renderer, kTextureFormat,
+                                         SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!tex) {
+        log::Errorf("Renderer: cannot make a {}x{} texture: {}", width, height, SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    return std::make_shared<SdlTexture>(device_, tex, width, height, std::string{});
+}
+
+void SdlRenderBackend::UpdateTextureRows(const TextureHandle& t, int y, int rows,
+                                         const std::uint8_t* pixels) {
+    auto* st = dynamic_cast<SdlTexture*>(t.get());
+    if (!st || !st->Get() || st->Owner() != device_.get() || rows <= 0 || y < 0 ||
+        y + rows > st->Height())
+        return;
+    const SDL_Rect band{0, y, st->Width(), rows};
+    if (SDL_UpdateTexture(st->Get(), &band, pixels, st->Width() * 4) != 0)
+        log::Errorf("Renderer: cannot fill a texture: {}", SDL_GetError());
 }
 
 RenderTargetHandle SdlRenderBackend::CreateTarget(int width, int height) {

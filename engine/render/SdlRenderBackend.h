@@ -35,6 +35,11 @@ class SdlRenderBackend final : public RenderBackend {
     ~SdlRenderBackend() override;
 
     TextureHandle CreateTexture(const PixelImage& image) override;
+    void ToTextureOrder(PixelImage& image) const override;
+    TextureHandle CreateTextureInTextureOrder(PixelImage&& image) override;
+    TextureHandle CreateTextureForRows(int width, int height) override;
+    void UpdateTextureRows(const TextureHandle& t, int y, int rows,
+                           const std::uint8_t* pixels) override;
     void TextureSize(const TextureHandle& t, int& w, int& h) const override;
     RenderTargetHandle CreateTarget(int width, int height) override;
     void SetTarget(const RenderTargetHandle& target) override;  // also clears the clip

@@ -44,8 +44,15 @@ int Fonts::FaceForLanguage(std::string_view language) {
 
 _TTF_Font* Fonts::Get(int pixelSize, bool bold, int face) {
     pixelSize = std::clamp(pixelSize, 1, 1000);
-    auto key = std::make_tuple(pixelSize, bold, face);
-    if (auto it = open_.find(key); it != open_.end()) return it->second.get();
+    // One open face per weight and region, set to the size asked: each face of the collection
+    // holds its tables (about a megabyte), and a screen asks for a dozen sizes or more.
+    const auto key = std::make_pair(bold, face);
+    if (auto it = open_.find(key); it != open_.end()) {
+        int& size = sizes_[key];
+        if (size != pixelSize && TTF_SetFontSize(it->second.get(), pixelSize) == 0)
+            size = pixelSize;
+        return it->second.get();
+    }
     if (!initialised_) {
         if (TTF_Init() != 0) {
             log::Errorf("Text: font library failed: {}", TTF_GetError());
@@ -69,6 +76,7 @@ _TTF_Font* Fonts::Get(int pixelSize, bool bold, int face) {
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
     auto* raw = font;
     open_.emplace(key, std::unique_ptr<_TTF_Font, Closer>(font));
+    sizes_[key] = pixelSize;
     return raw;
 }
 
@@ -84,6 +92,7 @@ bool Fonts::ProvidesAll(std::string_view utf8, bool bold, int face) {
 
 void Fonts::Shutdown() {
     open_.clear();
+    sizes_.clear();
     if (initialised_) TTF_Quit();
     initialised_ = false;
 }

@@ -1,12 +1,13 @@
 #pragma once
 // The one font family of the game (regular and bold, one collection file each), opened per
-// pixel size, weight and face and kept open. Face indices of the collection select the
-// regional glyph shapes: 0 Japanese, 1 Korean, 2 Simplified Chinese, 3 Traditional Chinese.
+// weight and face, kept open, and set to each pixel size as it is asked for. Face indices of the
+// collection select the regional glyph shapes: 0 Japanese, 1 Korean, 2 Simplified Chinese, 3
+// Traditional Chinese.
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string_view>
-#include <tuple>
+#include <utility>
 
 struct _TTF_Font;
 
@@ -20,7 +21,8 @@ class Fonts {
     static std::filesystem::path FontFile(bool bold);
     static int FaceForLanguage(std::string_view language);
 
-    // Null (logged once) when the font cannot be opened. The pointer lives until Shutdown.
+    // Null (logged once) when the font cannot be opened. The pointer lives until Shutdown, at
+    // the size asked until the next Get: one font is shared by every size of its weight and face.
     _TTF_Font* Get(int pixelSize, bool bold, int face = 0);
     // True when every code point of the UTF-8 text (spaces and line breaks aside) has a glyph.
     bool ProvidesAll(std::string_view utf8, bool bold = false, int face = 0);
@@ -33,7 +35,8 @@ class Fonts {
     struct Closer {
         void operator()(_TTF_Font* f) const;
     };
-    std::map<std::tuple<int, bool, int>, std::unique_ptr<_TTF_Font, Closer>> open_;
+    std::map<std::pair<bool, int>, std::unique_ptr<_TTF_Font, Closer>> open_;  // weight, face
+    std::map<std::pair<bool, int>, int> sizes_;  // the size each open font is set to
     bool initialised_ = false, reportedMissing_ = false;
 };
 

@@ -67,8 +67,7 @@ void TestAdOverlay::Build() {
     kit::Place(&title_->gameObject(), {0.5f, 1}, {0, -150}, {700, 100});
     engine::GameObject* card = kit::Node(goFullScreen, "TestAdCard");
     kit::Place(card, {0.5f, 0.5f}, {0, 20}, {740, 1151});
-    auto* cardImage = card->AddComponent<engine::Image>();
-    kit::SetPictureOrPlaceholder(cardImage, Picture("UI/test_ad_card"));
+    card_ = card->AddComponent<engine::Image>();
     auto* clickArea = card->AddComponent<PushButton>();
     clickArea->AddListener([] {
         if (auto* sdk = DesktopSdk()) sdk->ClickFullScreen();
@@ -88,6 +87,10 @@ void TestAdOverlay::Build() {
 }
 
 void TestAdOverlay::ShowFullScreen(int format) {
+    if (!cardLoaded_ && card_) {
+        kit::SetPictureOrPlaceholder(card_, Picture("UI/test_ad_card"));
+        cardLoaded_ = true;
+    }
     switch (static_cast<AdFormat>(format)) {
         case AdFormat::Rewarded:
             title_->SetText("Rewarded test advert");

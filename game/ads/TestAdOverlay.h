@@ -6,6 +6,7 @@
 
 namespace engine {
 class GameObject;
+class Image;
 class Text;
 class World;
 }  // namespace engine
@@ -29,6 +30,9 @@ class TestAdOverlay : public engine::Component {
     void Build();
     void ShowFullScreen(int format);
     engine::Text* title_ = nullptr;
+    // The card's picture is large and only a full-screen advert shows it: loaded on the first.
+    engine::Image* card_ = nullptr;
+    bool cardLoaded_ = false;
     engine::Text* body_ = nullptr;
     engine::Text* countdown_ = nullptr;
     int shownFormat_ = -1;

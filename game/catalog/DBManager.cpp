@@ -22,9 +22,23 @@ void StoreVersionOne() {
 }
 }  // namespace
 
+namespace {
+thread_local DBManager::Environment* t_threadEnv = nullptr;
+}  // namespace
+
 DBManager::Environment& DBManager::Env() {
+    if (t_threadEnv) return *t_threadEnv;
     static Environment env;
     return env;
+}
+
+DBManager::ThreadEnvironment::ThreadEnvironment(Environment env)
+    : env_(std::move(env)), previous_(t_threadEnv) {
+    t_threadEnv = &env_;
+}
+
+DBManager::ThreadEnvironment::~ThreadEnvironment() {
+    t_threadEnv = previous_;
 }
 
 std::filesystem::path DBManager::WorkingCopyPath() {

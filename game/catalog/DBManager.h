@@ -59,6 +59,18 @@ class DBManager : public engine::Component {
         std::function<bool(const std::filesystem::path&, std::string_view, std::string*)> writeFile;
     };
     static Environment& Env();
+    // While alive, Env() on this thread is `env`: a worker keeps the folders it started with.
+    class ThreadEnvironment {
+      public:
+        explicit ThreadEnvironment(Environment env);
+        ~ThreadEnvironment();
+        ThreadEnvironment(const ThreadEnvironment&) = delete;
+        ThreadEnvironment& operator=(const ThreadEnvironment&) = delete;
+
+      private:
+        Environment env_;
+        Environment* previous_;
+    };
     static std::filesystem::path WorkingCopyPath();
     static std::filesystem::path PackagedCopyPath();
 

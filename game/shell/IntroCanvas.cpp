@@ -21,6 +21,8 @@
 #include "game/shell/KeyManager.h"
 #include "game/shell/LanguageChoice.h"
 #include "game/shell/SoundManager.h"
+#include "game/shell/StartPictures.h"
+#include "game/shell/StoreStart.h"
 #include "game/ui/UIInfo.h"
 #include "platform/Services.h"
 
@@ -35,6 +37,9 @@ SpriteAtlasPtr LoadAtlas(const char* path) {
 }
 
 }  // namespace
+
+IntroCanvas::IntroCanvas() = default;
+IntroCanvas::~IntroCanvas() = default;
 
 void IntroCanvas::Awake() {
     // The metrics come from this screen's canvas, fitted to the screen now rather than at the
@@ -57,6 +62,9 @@ void IntroCanvas::Start() {
     // The atlases are decoded while the opening plays, so loading them later only uploads.
     if (engine::AssetCache* cache = engine::AssetCache::Current())
         for (const char* atlas : {ATLAS_KIND, ATLAS_ITEM, ATLAS_ITEM_THEME}) cache->Prefetch(atlas);
+    // So is the store, and the pictures the dress-up screen is built with.
+    PrepareDatabase();
+    StartPictures::Prefetch();
 
     const platform::SystemLanguage device = platform::Services::Get().Locale().Language();
     const std::string language = LanguageChoice::ChooseAndStore(device);
@@ -119,14 +127,37 @@ void IntroCanvas::InitCatInfo() {
     CatInfo::spriteAtlasItem = spriteAtlasItem;
     CatInfo::spriteAtlasItemTheme = spriteAtlasItemTheme;
 
-    PrepareDatabase();
+    // The store was prepared while the opening played; its answer may still be on its way.
+    if (storeAnswer_) {
+        const bool ok = *storeAnswer_;
+        storeAnswer_.reset();
+        OnDatabaseAnswer(ok);
+    }
 }
 
 void IntroCanvas::PrepareDatabase() {
     engine::Weak<IntroCanvas> self(this);
-    dbManager->Init([self](bool ok) {
-        if (IntroCanvas* intro = self.Get()) intro->OnDatabaseAnswer(ok);
+    storeAnswer_.reset();
+    storeStart_.reset();  // a retry comes only after the last answer
+    storeStart_ = std::make_unique<StoreStart>(dbManager, [self](const StoreStart::Answer& a) {
+        if (IntroCanvas* intro = self.Get()) intro->OnStorePrepared(a.ok, a.pictures);
     });
+}
+
+void IntroCanvas::OnStorePrepared(bool ok, const std::vector<std::string>& pictures) {
+    // The cat's pictures decode during the rest of the wait.
+    if (ok)
+        if (engine::AssetCache* cache = engine::AssetCache::Current())
+            for (const auto& picture : pictures) cache->Prefetch(picture);
+    if (!catInfoStarted_) {
+        storeAnswer_ = ok;  // acted on when the opening is over
+        return;
+    }
+    OnDatabaseAnswer(ok);
+}
+
+void IntroCanvas::OnDestroy() {
+    storeStart_.reset();  // waits for the worker
 }
 
 void IntroCanvas::OnDatabaseAnswer(bool ok) {

@@ -1,11 +1,13 @@
 #pragma once
 // The intro screen's controller: takes the layout metrics, chooses the language, starts the
-// music, then (when the opening ends) prepares the catalog, the database, the advert consent and
-// the advertising SDK, and replaces itself by the dress-up screen.
+// music and, on workers while the opening plays, the database and the pictures of the next
+// screen; when the opening ends it takes the atlases and the database's answer, then the advert
+// consent and the advertising SDK, and replaces itself by the dress-up screen.
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
@@ -14,6 +16,7 @@
 namespace game {
 
 class DBManager;
+class StoreStart;
 
 class IntroCanvas : public engine::Component {
   public:
@@ -44,14 +47,20 @@ class IntroCanvas : public engine::Component {
 
     bool IsCatInfoStarted() const { return catInfoStarted_; }
 
+    IntroCanvas();
+    ~IntroCanvas() override;
+
   protected:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
   private:
     engine::Routine Opening();
     void PrepareDatabase();
+    // The worker's answer, on the main thread: held until the opening is over.
+    void OnStorePrepared(bool ok, const std::vector<std::string>& pictures);
     void OnDatabaseAnswer(bool ok);
     // The start-up could not go on: what happened, with "Retry" and "Exit".
     void ShowStartProblem();
@@ -61,6 +70,9 @@ class IntroCanvas : public engine::Component {
     void OnConsentGathered();
 
     std::shared_ptr<std::function<void(std::size_t)>> startNotices_;
+    // --- Start-up off the main thread
+    std::unique_ptr<StoreStart> storeStart_;
+    std::optional<bool> storeAnswer_;  // set when the worker answered and nobody acted yet
     bool catInfoStarted_ = false;
     bool openingRunning_ = false;
 };

@@ -2,11 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <png.h>
+
+#include <chrono>
+#include <csetjmp>
+#include <cstdio>
 #include <fstream>
+#include <thread>
 
 #include "TestSupport.h"
+#include "engine/core/Paths.h"
 #include "engine/render/PngCodec.h"
 #include "engine/render/RecordingRenderBackend.h"
+#include "engine/render/SdlRenderBackend.h"
 #include "engine/render/Texture.h"
 #include "support/MissingPiece.h"
 
@@ -130,4 +138,156 @@ TEST_F(AssetCacheTest, PrefetchedPicturesLoadAsTheSamePicturesAndBrokenOnesStill
     EXPECT_TRUE(cache_.LoadSprite("Dress/none").Empty());
     EXPECT_EQ(log.Count("Picture broken: Dress/broken"), 1);
     EXPECT_EQ(log.Count("Picture missing: Dress/none"), 1);
+}
+
+namespace {
+
+// Writes a PNG the way other tools may: grey or RGBA, interlaced or not.
+void WritePng(const std::filesystem::path& file, const PixelImage& rgba, bool grey,
+              bool interlaced) {
+    std::FILE* f = std::fopen(file.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    ASSERT_TRUE(png && info);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        std::fclose(f);
+        FAIL() << "libpng could not write the fixture";
+    }
+    png_init_io(png, f);
+    png_set_IHDR(png, info, rgba.width, rgba.height, 8,
+                 grey ? PNG_COLOR_TYPE_GRAY : PNG_COLOR_TYPE_RGBA,
+                 interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    std::vector<std::uint8_t> rows;
+    const std::size_t stride = static_cast<std::size_t>(rgba.width) * (grey ? 1 : 4);
+    for (int y = 0; y < rgba.height; ++y)
+        for (int x = 0; x < rgba.width; ++x) {
+            const std::uint8_t* p =
+                rgba.rgba.data() + (static_cast<std::size_t>(y) * rgba.width + x) * 4;
+            if (grey)
+                rows.push_back(p[0]);
+            else
+                rows.insert(rows.end(), p, p + 4);
+        }
+    std::vector<png_bytep> pointers;
+    for (int y = 0; y < rgba.height; ++y) pointers.push_back(rows.data() + stride * y);
+    png_write_image(png, pointers.data());
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    std::fclose(f);
+}
+
+// Tall enough for several bands of rows; every row and column differs.
+PixelImage Ramp(int w, int h, bool grey) {
+    PixelImage img = PixelImage::Filled(w, h, 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const std::uint32_t r = static_cast<std::uint32_t>((x * 7 + y) & 0xff);
+            const std::uint32_t g = grey ? r : static_cast<std::uint32_t>((y / 3) & 0xff);
+            const std::uint32_t b =
+                grey ? r : static_cast<std::uint32_t>((x + y / 256 * 40) & 0xff);
+            img.Set(x, y, (r << 24) | (g << 16) | (b << 8) | 0xff);
+        }
+    return img;
+}
+
+class SdlAssetCacheTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        backend_ = SdlRenderBackend::Headless(16, 16);
+        ASSERT_NE(backend_, nullptr);
+        cache_ = std::make_unique<AssetCache>(*backend_);
+        cache_->SetRoot(dir_.path());
+        std::filesystem::create_directories(dir_ / "Dress");
+    }
+    void TearDown() override {
+        cache_.reset();
+        backend_.reset();
+    }
+    // The texture as drawn one to one.
+    PixelImage Drawn(const TextureHandle& t) {
+        auto target = backend_->CreateTarget(t->Width(), t->Height());
+        backend_->SetTarget(target);
+        backend_->Clear({0, 0, 0, 1});
+        backend_->Draw(
+            {t, {}, {0, 0, static_cast<float>(t->Width()), static_cast<float>(t->Height())}});
+        PixelImage out = backend_->ReadPixels();
+        backend_->SetTarget(nullptr);
+        return out;
+    }
+    TempDir dir_;
+    std::unique_ptr<SdlRenderBackend> backend_;
+    std::unique_ptr<AssetCache> cache_;
+};
+
+}  // namespace
+
+TEST_F(SdlAssetCacheTest, PrefetchedPicturesReachTheirTexturesBandByBandWithEveryPixelInPlace) {
+    struct Case {
+        const char* name;
+        bool grey, interlaced;
+    };
+    // 300 pixels wide: a band of rows is 873 rows, so 2000 rows come in three.
+    const Case cases[] = {
+        {"rgba", false, false}, {"grey", true, false}, {"interlaced", false, true}};
+    for (const Case& c : cases)
+        WritePng(dir_ / "Dress" / (std::string(c.name) + ".png"), Ramp(300, 2000, c.grey), c.grey,
+                 c.interlaced);
+    LogCapture log;
+    for (const Case& c : cases) cache_->Prefetch(std::string("Dress/") + c.name);
+    // A frame's budget of nothing still moves one band on: the pictures arrive over frames.
+    for (int frame = 0; frame < 400; ++frame) {
+        cache_->Pump(std::chrono::steady_clock::duration::zero());
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TextureHandle t = cache_->LoadTexture(std::string("Dress/") + c.name);
+        ASSERT_NE(t, nullptr);
+        ASSERT_EQ(t->Width(), 300);
+        ASSERT_EQ(t->Height(), 2000);
+        const PixelImage want = Ramp(300, 2000, c.grey), got = Drawn(t);
+        int wrong = 0;
+        for (int y = 0; y < 2000; y += 7)
+            for (int x = 0; x < 300; x += 3) wrong += got.At(x, y) != want.At(x, y);
+        EXPECT_EQ(wrong, 0);
+    }
+    EXPECT_TRUE(log.errors.empty());
+}
+
+TEST_F(SdlAssetCacheTest, APictureBrokenPartWayIsReportedOnceAndLeavesNoTexture) {
+    png::Save(dir_ / "Dress" / "whole.png", Ramp(300, 2000, false));
+    auto bytes = *Paths::ReadFile(dir_ / "Dress" / "whole.png");
+    std::ofstream(dir_ / "Dress" / "cut.png", std::ios::binary)
+        << bytes.substr(0, bytes.size() * 6 / 10);
+    LogCapture log;
+    cache_->Prefetch("Dress/cut");
+    for (int frame = 0; frame < 50; ++frame) {
+        cache_->Pump(std::chrono::milliseconds(2));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(cache_->LoadSprite("Dress/cut").Empty());
+    EXPECT_TRUE(cache_->LoadSprite("Dress/cut").Empty());
+    EXPECT_EQ(log.Count("Picture broken: Dress/cut"), 1);
+}
+
+TEST_F(SdlAssetCacheTest, TheCacheGoesAtOnceWhileTheWorkerWaitsForItsBandsToBeTaken) {
+    // More decoded bands than the worker may hold: it waits for uploads that never come.
+    png::Save(dir_ / "Dress" / "big.png", Ramp(1024, 1024, false));
+    for (int i = 0; i < 6; ++i)
+        std::filesystem::copy_file(dir_ / "Dress" / "big.png",
+                                   dir_ / "Dress" / ("big" + std::to_string(i) + ".png"));
+    for (int i = 0; i < 6; ++i) cache_->Prefetch("Dress/big" + std::to_string(i));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    cache_->Clear();  // the worker drops them and goes on with nothing
+    for (int i = 0; i < 6; ++i) cache_->Prefetch("Dress/big" + std::to_string(i));
+    EXPECT_NE(cache_->LoadTexture("Dress/big5"), nullptr);  // the earlier ones come on the way
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const auto start = std::chrono::steady_clock::now();
+    cache_.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
 }

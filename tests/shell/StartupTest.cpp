@@ -1,22 +1,35 @@
 // The whole start-up played headless: the intro screen's language choice, the opening, the
 // database, consent, the advertising SDK and the move to the dress-up screen.
+#include <chrono>
+#include <condition_variable>
+#include <filesystem>
+#include <mutex>
 #include <optional>
+#include <set>
+#include <string_view>
+#include <thread>
 
 #include "ShellFixture.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Paths.h"
 #include "engine/core/Preferences.h"
 #include "engine/localization/Localization.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
+#include "game/catalog/CatInfo.h"
 #include "game/catalog/DBManager.h"
+#include "game/catalog/Sqlite.h"
+#include "game/dressup/DressUpScreen.h"
 #include "game/popup/AlertViewController.h"
 #include "game/popup/LoadingViewController.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/IntroCanvas.h"
 #include "game/shell/ShellScenes.h"
 #include "game/shell/SoundManager.h"
+#include "game/shell/StoreStart.h"
 #include "platform/Services.h"
 
 namespace {
@@ -310,4 +323,145 @@ TEST_F(StartupTest, AQuestionOpenedDuringTheOpeningHoldsTheLoading) {
     EXPECT_EQ(VisiblePopups(), 1);
     Tap("IntroCanvas/AlertView/Panel/CancelButton");
     ASSERT_TRUE(RunUntil([&] { return OnMainScene(); }, 3));
+}
+
+namespace {
+
+// The working copy's write, held until the test lets it go, as slow storage would hold it; it
+// then writes, or fails as a full disk does.
+struct HeldWrite {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool entered = false, released = false, fail = false;
+
+    void Install() {
+        game::DBManager::Env().writeFile = [this](const std::filesystem::path& path,
+                                                  std::string_view bytes, std::string* why) {
+            std::unique_lock lock(mutex);
+            entered = true;
+            changed.notify_all();
+            changed.wait(lock, [this] { return released; });
+            if (fail) {
+                if (why) *why = "No space left on device";
+                return false;
+            }
+            lock.unlock();
+            return engine::Paths::WriteText(path, bytes, why);
+        };
+    }
+    bool WaitEntered() {
+        std::unique_lock lock(mutex);
+        return changed.wait_for(lock, std::chrono::seconds(10), [this] { return entered; });
+    }
+    void Release(bool failIt) {
+        std::lock_guard lock(mutex);
+        released = true;
+        fail = failIt;
+        changed.notify_all();
+    }
+};
+
+}  // namespace
+
+TEST_F(StartupTest, AStoreStillBeingPreparedWhenTheOpeningEndsKeepsTheLoadingUpUntilItAnswers) {
+    struct Case {
+        bool writeFails;
+        const char* message;  // the start problem shown, or none: the dress-up screen opens
+    };
+    for (const Case& c : {Case{false, nullptr}, Case{true, "Texts.StartStorageFull"}}) {
+        SCOPED_TRACE(c.writeFails ? "fails" : "writes");
+        std::filesystem::remove(game::DBManager::WorkingCopyPath());
+        HeldWrite held;
+        held.Install();
+        Start("en-US", true);
+        auto* intro = Find("IntroCanvas")->GetComponent<game::IntroCanvas>();
+        Frames(1);  // the intro screen starts the worker
+        ASSERT_TRUE(held.WaitEntered());
+        ASSERT_TRUE(RunUntil([&] { return intro->IsCatInfoStarted(); }, 3));
+        Frames(60);  // a second more than the opening: the frames go on, the loading shows
+        EXPECT_NE(Find("IntroCanvas/LoadingView"), nullptr);
+        EXPECT_EQ(engine->world().activeScene(), "IntroScene");
+        EXPECT_EQ(Find("IntroCanvas/StartProblem"), nullptr);
+        held.Release(c.writeFails);
+        if (!c.message) {
+            ASSERT_TRUE(RunUntil([&] { return OnMainScene(); }, 4));
+            EXPECT_TRUE(Find("MainCanvas"));
+            continue;
+        }
+        ASSERT_TRUE(RunUntil([&] { return Find("IntroCanvas/StartProblem") != nullptr; }, 4));
+        auto* alert = Find("IntroCanvas/StartProblem")->GetComponent<game::AlertViewController>();
+        EXPECT_EQ(alert->messageLabel->text(), engine::Localization::Instance().Get(c.message));
+        EXPECT_EQ(Find("IntroCanvas/LoadingView"), nullptr);
+        // Once the storage takes the write again, Retry goes on.
+        game::DBManager::Env().writeFile = nullptr;
+        Frames(30);
+        Tap("IntroCanvas/StartProblem/Panel/OkButton");
+        ASSERT_TRUE(RunUntil([&] { return OnMainScene(); }, 4));
+    }
+}
+
+TEST_F(StartupTest, LeavingDuringTheOpeningWaitsForTheStoreAndDropsItsAnswer) {
+    HeldWrite held;
+    held.Install();
+    Start("en-US", true);
+    Frames(3);
+    ASSERT_TRUE(held.WaitEntered());
+    // The worker is mid-write when the screen goes; the write ends a little later.
+    std::thread storage([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        held.Release(false);
+    });
+    engine->world().Clear();
+    storage.join();
+    // The answer, if it was queued, finds nobody to tell.
+    Frames(10);
+    EXPECT_EQ(Find("IntroCanvas"), nullptr);
+    EXPECT_EQ(engine->world().activeScene(), "IntroScene");
+
+    // And the store the worker left is whole: the next start goes straight on.
+    game::DBManager::Env().writeFile = nullptr;
+    Start("en-US", true);
+    ASSERT_TRUE(RunUntil([&] { return OnMainScene(); }, 4));
+}
+
+TEST_F(StartupTest, AStoreLockedByAnotherProgramTellsThePlayerAndRetryGoesOnOnceItIsFree) {
+    Start("en-US", true);
+    ASSERT_TRUE(RunUntil([&] { return OnMainScene(); }, 4));
+    // The worker gives up on the lock soon, so the test does not wait the player's seconds.
+    auto& settings = game::sql::Connection::Settings();
+    const int timeout = settings.busyTimeoutMs;
+    settings.busyTimeoutMs = 50;
+    {
+        auto other = game::sql::Connection::Open(game::DBManager::WorkingCopyPath());
+        other.Exec("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE;");
+        Start("en-US", true);
+        ASSERT_TRUE(RunUntil([&] { return Find("IntroCanvas/StartProblem") != nullptr; }, 4));
+        auto* alert = Find("IntroCanvas/StartProblem")->GetComponent<game::AlertViewController>();
+        EXPECT_EQ(alert->messageLabel->text(),
+                  engine::Localization::Instance().Get("Texts.StartDataUnreadable"));
+        other.Exec("COMMIT;");
+    }
+    settings.busyTimeoutMs = timeout;
+    Frames(30);
+    Tap("IntroCanvas/StartProblem/Panel/OkButton");
+    ASSERT_TRUE(RunUntil([&] { return OnMainScene(); }, 4));
+}
+
+TEST_F(StartupTest, ThePicturesReadForTheMainCatAreTheOnesItsScreenShows) {
+    game::DressUpScreen::Register();
+    Start("en-US", true);
+    ASSERT_TRUE(RunUntil([&] { return OnMainScene(); }, 4));
+    Frames(2);  // the cat and the background place their parts when they start
+    std::set<std::string> shown;
+    for (const char* root : {"Cat", "Bg"}) {
+        engine::GameObject* o = Find(root);
+        ASSERT_NE(o, nullptr) << root;
+        for (auto* r : o->GetComponentsInChildren<engine::SpriteRenderer>())
+            if (r->sprite().Name().starts_with("Dress/")) shown.insert(r->sprite().Name());
+    }
+    game::DBManager db;
+    const auto read = game::StoreStart::PicturesOf(db, game::CatInfo::MAIN_CAT_SLOT_SEQ);
+    EXPECT_FALSE(shown.empty());
+    EXPECT_EQ(std::set<std::string>(read.begin(), read.end()), shown);
+    EXPECT_EQ(read.size(), shown.size());  // each once
 }
