@@ -292,5 +292,47 @@ TEST_F(DressUpTest, APickTheStorageRefusesLeavesTheCatAsItWasAndTellsThePlayerOn
     game::StoreWriteGuard::Reset();
 }
 
+// A cat loaded from a slot hides what its items hide, and the kind strip shows it as soon as
+// the slot layer closes: both ways, a hiding hat over a cat without one and back.
+TEST_F(DressUpTest, LoadingASlotShowsTheKindsItsItemsHide) {
+    StartGame();
+    const int hidden = Item(11, "0001")->listRemoveCatPartsKindSeq.front();
+    ASSERT_TRUE(Item(11, "0005")->listRemoveCatPartsKindSeq.empty());
+    const auto save = [&](const char* cell) {
+        Tap("ButtonSlot");
+        Tap(cell);
+        Tap("ButtonSlotSave");
+        if (Find("AdCloseButton")) Tap("AdCloseButton");  // the save's interstitial
+        Tap("ButtonSlotClose");
+    };
+    const auto load = [&](const char* cell) {
+        Tap("ButtonSlot");
+        Tap(cell);
+        Tap("ButtonSlotLoad");
+        Tap("ButtonSlotClose");
+    };
+    Tap("Kind:11");
+    Tap("Item:11:0001");
+    ASSERT_EQ(KindIcon(*this, hidden), Kind(hidden)->spKindIconOFF);
+    save("CatSlotContent2");
+    Tap("Item:11:0005");
+    ASSERT_EQ(KindIcon(*this, hidden), Kind(hidden)->spKindIconN);
+    save("CatSlotContent1");
+
+    load("CatSlotContent2");
+    EXPECT_THAT(StoredRows(), ::testing::Contains(::testing::HasSubstr("|11|11001|")));
+    EXPECT_EQ(KindIcon(*this, hidden), Kind(hidden)->spKindIconOFF);
+    Tap(fmt::format("Kind:{}", hidden));
+    EXPECT_EQ(AlertMessage(), Localized("Texts.KindNotAvailable"));
+    DismissAlert();
+
+    load("CatSlotContent1");
+    EXPECT_THAT(StoredRows(), ::testing::Contains(::testing::HasSubstr("|11|11005|")));
+    EXPECT_EQ(KindIcon(*this, hidden), Kind(hidden)->spKindIconN);
+    Tap(fmt::format("Kind:{}", hidden));
+    EXPECT_EQ(AlertMessage(), "");
+    EXPECT_EQ(KindIcon(*this, hidden), Kind(hidden)->spKindIconP);
+}
+
 }  // namespace
 }  // namespace browse_test
