@@ -292,6 +292,36 @@ TEST_F(DressUpTest, APickTheStorageRefusesLeavesTheCatAsItWasAndTellsThePlayerOn
     game::StoreWriteGuard::Reset();
 }
 
+// A pick is shown at once and committed behind the frame's back; a commit the storage refuses
+// (every write went through, the disk's sync did not) takes the pick back off the screen, and
+// the player is told once, as for a pick refused at its first write.
+TEST_F(DressUpTest, APickWhoseCommitFailsComesBackOffAndThePlayerIsToldOnce) {
+    game::StoreWriteGuard::Reset();
+    StartGame();
+    Tap("Kind:11");
+    const auto stored = StoredRows();
+    const auto shown = ScreenRows();
+    {
+        testsupport::FaultyStorage syncs(testsupport::FaultyStorage::Mode::SyncFails);
+        Tap("Item:11:0001");
+        Frames(5);
+        EXPECT_EQ(AlertMessage(), Localized("Texts.SaveFailed"));
+        EXPECT_EQ(ScreenRows(), shown);
+        DismissAlert();
+        Tap("Item:11:0002");
+        Frames(5);
+        EXPECT_EQ(AlertMessage(), "");
+        EXPECT_EQ(ScreenRows(), shown);
+        EXPECT_EQ(StoredRows(), stored);
+    }
+    Tap("Item:11:0001");
+    Frames(2);
+    EXPECT_NE(StoredRows(), stored);
+    EXPECT_EQ(ScreenRows(), StoredRows());
+    EXPECT_EQ(AlertMessage(), "");
+    game::StoreWriteGuard::Reset();
+}
+
 // A cat loaded from a slot hides what its items hide, and the kind strip shows it as soon as
 // the slot layer closes: both ways, a hiding hat over a cat without one and back.
 TEST_F(DressUpTest, LoadingASlotShowsTheKindsItsItemsHide) {
