@@ -16,6 +16,7 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine/text/LabelCache.h"
 
 namespace engine {
 
@@ -51,6 +52,9 @@ class AssetCache {
     std::filesystem::path PicturePath(std::string_view assetPath) const;
 
     void Clear();
+    RenderBackend& backend() const { return backend_; }
+    // Rendered labels drawn through this cache's renderer.
+    LabelCache& labels() { return labels_; }
     // Bytes of pixels kept alive by the cache itself (not by users of the textures).
     std::size_t RetainedBytes() const { return retainedBytes_; }
     void SetRetainBudget(std::size_t bytes);
@@ -68,6 +72,7 @@ class AssetCache {
     std::size_t budget_ = 96u << 20;
     std::set<std::string, std::less<>> failed_;
     std::map<std::string, std::future<std::optional<PixelImage>>, std::less<>> prefetched_;
+    LabelCache labels_;
 };
 
 }  // namespace engine
