@@ -174,7 +174,8 @@ int main(int argc, char** argv) {
             main->NextCatSlotPage();
         }
     };
-    std::vector<double> frames, turns, adds, work, cpuAdds;
+    std::vector<double> frames, turns, adds, work, cpuAdds, noise;
+    double lastFrame = -1;
     bench::TimedBackend::Totals steadyTotals, turnTotals;
     const auto add = [](bench::TimedBackend::Totals& sum, const bench::TimedBackend::Totals& t) {
         sum.created += t.created;
@@ -199,6 +200,8 @@ int main(int argc, char** argv) {
         const double t = w + time([&] { eng.Step(); });
         const double c2 = ThreadMs();
         if (i < 0) continue;
+        if (lastFrame >= 0) noise.push_back(f - lastFrame);
+        lastFrame = f;
         frames.push_back(f);
         turns.push_back(t);
         adds.push_back(t - f);
@@ -214,6 +217,8 @@ int main(int argc, char** argv) {
     Print("TurnAdds", Of(adds));
     Print("TurnNoFrame", Of(work));
     Print("TurnAddsCpu", Of(cpuAdds));
+    // A steady frame minus the one before it: how far the machine's load alone moves a frame.
+    Print("FrameNoise", Of(noise));
     if (timed) {
         for (const auto& [name, tot] : {std::pair{"steady", steadyTotals}, {"turn", turnTotals}})
             fmt::print(
