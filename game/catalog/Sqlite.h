@@ -139,7 +139,8 @@ class PendingCommit {
 };
 
 // Commits the open transaction of `connection` (and closes it) on the committer thread. A
-// failed commit leaves the file as it was before the transaction.
+// failed commit leaves the file as it was before the transaction. The thread is the process's
+// own: a child forked while it runs must not hand commits over.
 PendingCommit CommitInBackground(Connection connection);
 // Blocks until every commit handed over so far is finished.
 void WaitForBackgroundCommits();
