@@ -7,28 +7,36 @@
 //  - call: Cat::AddCatParts from code (store + object work, no frame);
 //  - tap: from an injected tap on the item cell to the frame after it (the release frame runs
 //    the pick and draws, the next starts the new parts), beside two steady frames of the same
-//    screen measured in the same run; "added" is the difference, per pick.
+//    screen measured in the same run; "added" is the difference, per pick. "paired" takes each
+//    pick's two frames beside the two steady frames just before it (both see the same load of
+//    the machine), in wall-clock time and in this thread's CPU time; the breakdown says where
+//    the difference lies (the frame's game work before drawing, pictures uploaded, drawing).
 // The renderer is SDL's: software with SDL_VIDEODRIVER=dummy (the default here), GL with
-// SDL_VIDEODRIVER=offscreen.
+// SDL_VIDEODRIVER=offscreen; on GL every frame is finished before the next one starts, so each
+// frame pays for its own rasterisation (llvmpipe draws on the CPU, behind the frame's back).
 //
 //   build/bin/bench_dress_pick [picks]
 //   SDL_VIDEODRIVER=offscreen build/bin/bench_dress_pick [picks]
 #include <fmt/format.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "TimedBackend.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Preferences.h"
 #include "engine/input/Input.h"
 #include "engine/render/AssetCache.h"
+#include "engine/render/SdlRenderBackend.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "game/cat/Cat.h"
@@ -54,6 +62,13 @@ Stats Of(std::vector<double> v) {
     if (v.empty()) return {};
     return {v[v.size() / 2], v[std::min(v.size() - 1, v.size() * 95 / 100)]};
 }
+// CPU time of this thread: the work itself, without the time other processes held the core.
+double ThreadMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
 std::string Text(const Stats& s) {
     return fmt::format("median {:7.3f} ms  p95 {:7.3f} ms", s.median, s.p95);
 }
@@ -168,6 +183,18 @@ int main(int argc, char** argv) {
     config.height = 1920;
     config.headless = true;
     config.virtualClock = true;
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    const bool gl = driver && std::string_view(driver) == "offscreen";
+    bench::TimedBackend* timed = nullptr;
+    {
+        engine::SdlRenderBackend::Options o;
+        o.software = !gl;
+        auto real = engine::SdlRenderBackend::Headless(1080, 1920, o);
+        if (!real) return 1;
+        auto t = std::make_unique<bench::TimedBackend>(std::move(real), gl);
+        timed = t.get();
+        config.backend = std::move(t);
+    }
     auto eng = std::make_unique<engine::Engine>(std::move(config));
     // The icons, as the intro screen hands them over.
     if (auto* cache = engine::AssetCache::Current()) {
@@ -203,13 +230,28 @@ int main(int argc, char** argv) {
     // From a tap on the cell to the frame after it, beside steady frames.
     const std::string cells[2] = {"Item:11:" + hats[0]->itemNumber,
                                   "Item:11:" + hats[1]->itemNumber};
-    std::vector<double> steady, tapped, added, release, next;
+    std::vector<double> steady, tapped, added, release, next, paired, pairedCpu, gameWork, noise;
+    double lastSteadyPair = 0;
+    std::uint64_t opens = 0;
+    bench::TimedBackend::Totals steadySum, tapSum;
+    const auto sum = [](bench::TimedBackend::Totals& to, const bench::TimedBackend::Totals& t) {
+        to.created += t.created;
+        to.draws += t.draws;
+        to.createMs += t.createMs;
+        to.drawMs += t.drawMs;
+        to.presentMs += t.presentMs;
+        to.updateMs += t.updateMs;
+    };
     for (int i = 0; i < picks; ++i) {
+        timed->Reset();
+        const double c0 = ThreadMs();
         auto s0 = Clock::now();
         eng->Step();
         auto s1 = Clock::now();
         eng->Step();
         auto s2 = Clock::now();
+        const double c1 = ThreadMs();
+        sum(steadySum, timed->totals());
         steady.push_back(Ms(s0, s1));
         steady.push_back(Ms(s1, s2));
 
@@ -224,14 +266,25 @@ int main(int argc, char** argv) {
         eng->input().InjectPointerDown(p);
         eng->Step();
         eng->input().InjectPointerUp(p);
+        timed->Reset();
+        const auto opens0 = game::sql::Connection::OpenCount();  // the pick's own: one
+        const double c2 = ThreadMs();
         auto t0 = Clock::now();
         eng->Step();  // the click: the pick, then this frame is drawn
         auto tm = Clock::now();
         eng->Step();  // the new parts start and are drawn
         auto t1 = Clock::now();
+        const double c3 = ThreadMs();
+        gameWork.push_back(timed->totals().updateMs);
+        opens += game::sql::Connection::OpenCount() - opens0;
+        if (i > 0) noise.push_back(Ms(s0, s2) - lastSteadyPair);
+        lastSteadyPair = Ms(s0, s2);
+        sum(tapSum, timed->totals());
         tapped.push_back(Ms(t0, t1));
         release.push_back(Ms(t0, tm));
         next.push_back(Ms(tm, t1));
+        paired.push_back(Ms(t0, t1) - Ms(s0, s2));
+        pairedCpu.push_back((c3 - c2) - (c1 - c0));
     }
     const Stats s = Of(steady);
     for (double t : tapped) added.push_back(t - 2 * s.median);
@@ -241,6 +294,22 @@ int main(int argc, char** argv) {
     fmt::print("screen added  {}   (tap minus two steady frames)\n", Text(Of(added)));
     fmt::print("screen        release frame {}, next frame {}\n", Text(Of(release)),
                Text(Of(next)));
+    fmt::print("screen paired {}   (tap minus the two steady frames before it)\n",
+               Text(Of(paired)));
+    fmt::print("screen pcpu   {}   (the same in this thread's CPU time)\n", Text(Of(pairedCpu)));
+    fmt::print("screen noise  {}   (two steady frames minus the two before the last pick)\n",
+               Text(Of(noise)));
+    fmt::print("screen work   {}   (the two tap frames' game work before drawing)\n",
+               Text(Of(gameWork)));
+    fmt::print("screen        {:.2f} store connections opened per pick\n",
+               static_cast<double>(opens) / picks);
+    for (const auto& [name, t] : {std::pair{"steady", steadySum}, {"tap", tapSum}})
+        fmt::print(
+            "  per two {} frames: game work {:.3f} ms, {:.2f} pictures made ({:.3f} ms), {:.0f} "
+            "draws ({:.3f} ms), present{} {:.3f} ms\n",
+            name, t.updateMs / picks, static_cast<double>(t.created) / picks, t.createMs / picks,
+            static_cast<double>(t.draws) / picks, t.drawMs / picks, gl ? " + finish" : "",
+            t.presentMs / picks);
 
     eng.reset();
     std::error_code ec;

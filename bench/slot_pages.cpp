@@ -14,6 +14,7 @@
 //   build/bin/bench_slot_pages --software     # SDL's software renderer draws the pixels
 //   build/bin/bench_slot_pages --gl           # GL through SDL's offscreen driver (llvmpipe)
 #include <fmt/format.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -24,10 +25,12 @@
 #include <memory>
 #include <vector>
 
+#include "TimedBackend.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Preferences.h"
 #include "engine/render/RecordingRenderBackend.h"
+#include "engine/render/SdlRenderBackend.h"
 #include "engine/scene/World.h"
 #include "game/bg/Bg.h"
 #include "game/cat/Cat.h"
@@ -61,6 +64,13 @@ Figures Measure(int runs, const std::function<void()>& fn) {
     }
     std::sort(ms.begin(), ms.end());
     return {ms[ms.size() / 2], ms[std::min(ms.size() - 1, ms.size() * 95 / 100)]};
+}
+
+// CPU time of this thread: the work itself, without the time other processes took the core.
+double ThreadMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
 }
 
 void Print(const char* name, Figures f) {
@@ -122,7 +132,20 @@ int main(int argc, char** argv) {
     config.height = 1920;
     config.headless = true;
     config.virtualClock = true;
-    if (!software) config.backend = std::make_unique<engine::RecordingRenderBackend>(1080, 1920);
+    bench::TimedBackend* timed = nullptr;
+    if (!software) {
+        config.backend = std::make_unique<engine::RecordingRenderBackend>(1080, 1920);
+    } else {
+        // SDL's renderer behind a counter; on GL every frame is finished before the next one
+        // starts, so each frame is charged its own drawing.
+        engine::SdlRenderBackend::Options o;
+        o.software = !gl;
+        auto real = engine::SdlRenderBackend::Headless(1080, 1920, o);
+        if (!real) return 1;
+        auto t = std::make_unique<bench::TimedBackend>(std::move(real), gl);
+        timed = t.get();
+        config.backend = std::move(t);
+    }
     engine::Engine eng(std::move(config));
     if (!eng.ok()) return 1;
     game::DressUpScreen::Build(eng.world());
@@ -151,26 +174,60 @@ int main(int argc, char** argv) {
             main->NextCatSlotPage();
         }
     };
-    std::vector<double> frames, turns, adds, work;
+    std::vector<double> frames, turns, adds, work, cpuAdds, noise;
+    double lastFrame = -1;
+    bench::TimedBackend::Totals steadyTotals, turnTotals;
+    const auto add = [](bench::TimedBackend::Totals& sum, const bench::TimedBackend::Totals& t) {
+        sum.created += t.created;
+        sum.draws += t.draws;
+        sum.createMs += t.createMs;
+        sum.drawMs += t.drawMs;
+        sum.presentMs += t.presentMs;
+    };
     auto time = [](const std::function<void()>& fn) {
         const auto t0 = Clock::now();
         fn();
         return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
     };
     for (int i = -5; i < runs; ++i) {
+        if (timed) timed->Reset();
+        const double c0 = ThreadMs();
         const double f = time([&] { eng.Step(); });
+        const double c1 = ThreadMs();
+        const auto steadyOne = timed ? timed->totals() : bench::TimedBackend::Totals{};
+        if (timed) timed->Reset();
         const double w = time(turn);
         const double t = w + time([&] { eng.Step(); });
+        const double c2 = ThreadMs();
         if (i < 0) continue;
+        if (lastFrame >= 0) noise.push_back(f - lastFrame);
+        lastFrame = f;
         frames.push_back(f);
         turns.push_back(t);
         adds.push_back(t - f);
         work.push_back(w);
+        cpuAdds.push_back((c2 - c1) - (c1 - c0));
+        if (timed) {
+            add(steadyTotals, steadyOne);
+            add(turnTotals, timed->totals());
+        }
     }
     Print("Frame", Of(frames));
     Print("PageTurn", Of(turns));
     Print("TurnAdds", Of(adds));
     Print("TurnNoFrame", Of(work));
+    Print("TurnAddsCpu", Of(cpuAdds));
+    // A steady frame minus the one before it: how far the machine's load alone moves a frame.
+    Print("FrameNoise", Of(noise));
+    if (timed) {
+        for (const auto& [name, tot] : {std::pair{"steady", steadyTotals}, {"turn", turnTotals}})
+            fmt::print(
+                "  per {} frame: {:.1f} pictures made ({:.3f} ms), {:.0f} draws ({:.3f} ms), "
+                "present{} {:.3f} ms\n",
+                name, static_cast<double>(tot.created) / runs, tot.createMs / runs,
+                static_cast<double>(tot.draws) / runs, tot.drawMs / runs, gl ? " + finish" : "",
+                tot.presentMs / runs);
+    }
 
     main->InputCatSlotPage("1");
     main->selectedCatSlotSeq = 2;

@@ -424,6 +424,7 @@ void AssetCache::Clear() {
     recent_.clear();
     retainedBytes_ = 0;
     failed_.clear();
+    labels_.Clear();
 }
 
 }  // namespace engine

@@ -18,6 +18,7 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine/text/LabelCache.h"
 
 namespace engine {
 
@@ -59,6 +60,9 @@ class AssetCache {
     std::filesystem::path PicturePath(std::string_view assetPath) const;
 
     void Clear();
+    RenderBackend& backend() const { return backend_; }
+    // Rendered labels drawn through this cache's renderer.
+    LabelCache& labels() { return labels_; }
     // Bytes of pixels kept alive by the cache itself (not by users of the textures).
     std::size_t RetainedBytes() const { return retainedBytes_; }
     void SetRetainBudget(std::size_t bytes);
@@ -83,6 +87,7 @@ class AssetCache {
     std::vector<std::shared_ptr<Pending>> uploading_;  // in the order asked
     class Worker;
     std::unique_ptr<Worker> worker_;
+    LabelCache labels_;
 };
 
 }  // namespace engine

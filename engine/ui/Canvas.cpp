@@ -137,7 +137,9 @@ struct DrawWalker {
     const Canvas& canvas;
 
     void Walk(GameObject& o, bool isRoot) {
-        if (!o.activeInHierarchy()) return;
+        // An object destroyed this frame is gone for the player already, as for the sprites:
+        // a page of thumbnails replaced in an update is not drawn under the new one.
+        if (!o.activeInHierarchy() || o.IsDestroying()) return;
         const UiParts& parts = PartsOf(o);
         if (!isRoot && parts.canvas) return;  // a nested canvas draws itself
         const bool savedClip = painter.clipped;
@@ -169,7 +171,7 @@ struct HitWalker {
     std::vector<Graphic*> hits;  // bottom-most first
 
     void Walk(GameObject& o, bool isRoot) {
-        if (!o.activeInHierarchy()) return;
+        if (!o.activeInHierarchy() || o.IsDestroying()) return;
         const UiParts& parts = PartsOf(o);
         if (!isRoot && parts.canvas) return;
         if (parts.mask && o.rectTransform() &&

@@ -15,6 +15,13 @@ void LazyTexture::Set(std::shared_ptr<const PixelImage> image) {
     texture_.reset();
 }
 
+void LazyTexture::Set(std::shared_ptr<const PixelImage> image, TextureHandle texture,
+                      RenderBackend& backend) {
+    image_ = std::move(image);
+    texture_ = std::move(texture);
+    owner_ = &backend;
+}
+
 TextureHandle LazyTexture::Get(RenderBackend& backend) {
     if (!image_ || image_->width <= 0 || image_->height <= 0) return nullptr;
     if (!texture_ || owner_ != &backend) {

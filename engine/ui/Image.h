@@ -13,6 +13,9 @@ namespace engine {
 class LazyTexture {
   public:
     void Set(std::shared_ptr<const PixelImage> image);
+    // The picture with its texture already made by `backend`.
+    void Set(std::shared_ptr<const PixelImage> image, TextureHandle texture,
+             RenderBackend& backend);
     const std::shared_ptr<const PixelImage>& image() const { return image_; }
     TextureHandle Get(RenderBackend& backend);
 

@@ -1,9 +1,12 @@
 #include "engine/ui/Text.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 
 #include "engine/localization/Localization.h"
+#include "engine/render/AssetCache.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/text/Fonts.h"
@@ -15,6 +18,11 @@ namespace {
 bool SameStyle(const TextStyle& a, const TextStyle& b) {
     return a.pixelSize == b.pixelSize && a.bold == b.bold && a.face == b.face &&
            a.lineSpacing == b.lineSpacing;
+}
+// The renderer's label cache, when this frame is drawn through it.
+LabelCache* LabelsFor(RenderBackend& backend) {
+    AssetCache* cache = AssetCache::Current();
+    return cache && &cache->backend() == &backend ? &cache->labels() : nullptr;
 }
 HAlign HorizontalOf(Alignment a) {
     const int i = static_cast<int>(a) % 3;
@@ -183,16 +191,29 @@ void Text::Draw(UiPainter& painter) {
     if (!picture_.image() || renderedText_ != text_ || !SameStyle(renderedStyle_, style) ||
         renderedWrap_ != wrapPx || renderedBox_ != box || renderedAlign_ != align ||
         renderedLanguage_ != lang) {
-        renderedLayout_ = LayoutFor(wrapPx);
-        picture_.Set(
-            std::make_shared<PixelImage>(TextRenderer::Render(renderedLayout_, style, align, box)));
+        LabelCache* labels = LabelsFor(painter.backend);
+        const std::string key =
+            labels ? fmt::format("{}\x1f{}\x1f{}\x1f{}\x1f{}\x1f{}\x1f{}\x1f{}\x1f{}", text_,
+                                 style.pixelSize, style.bold, style.face, style.lineSpacing, wrapPx,
+                                 box, static_cast<int>(align), lang)
+                   : std::string();
+        if (const LabelCache::Label* hit = labels ? labels->Find(key) : nullptr) {
+            renderedLayout_ = hit->layout;
+            picture_.Set(hit->image, hit->texture, painter.backend);
+        } else {
+            renderedLayout_ = LayoutFor(wrapPx);
+            auto image = std::make_shared<const PixelImage>(
+                TextRenderer::Render(renderedLayout_, style, align, box));
+            picture_.Set(image);
+            if (labels) labels->Keep(key, {image, picture_.Get(painter.backend), renderedLayout_});
+            ++renders_;
+        }
         renderedText_ = text_;
         renderedStyle_ = style;
         renderedWrap_ = wrapPx;
         renderedBox_ = box;
         renderedAlign_ = align;
         renderedLanguage_ = lang;
-        ++renders_;
     }
     const auto& img = picture_.image();
     if (!img || img->width <= 0) return;

@@ -1,7 +1,8 @@
 #pragma once
 // A label: one line or a wrapped paragraph in the game's font. The rendered picture is kept
 // until the text, size, weight, width or language changes, so changing one label re-renders
-// only that label; a colour change needs no re-render at all.
+// only that label; a colour change needs no re-render at all. Pictures also stay in the
+// renderer's label cache, so a text shown before (a page number again) is not re-rendered.
 #include <string>
 #include <vector>
 
@@ -41,6 +42,7 @@ class Text : public Graphic {
     TextLayout CurrentLayout() const;
     // Canvas-unit size of the text's own block, and pixels per canvas unit used for it.
     float pixelScale() const { return pixelScale_; }
+    // Pictures this label rendered itself (not those it found in the label cache).
     int RenderCount() const { return renders_; }
 
     // For input fields: where each character's left edge lies on its line (canvas units from

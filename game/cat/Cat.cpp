@@ -107,6 +107,7 @@ void Cat::RemoveHandlers(engine::GameObject* part) {
 }
 
 void Cat::LoadCat() {
+    SettlePick();
     for (auto& [index, sub] : hashtableCatPartsSubPrefab) {
         for (engine::GameObject* child : sub->children()) {
             RemoveHandlers(child);

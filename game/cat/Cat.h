@@ -14,6 +14,7 @@
 #include "game/catalog/CatPartsItem.h"
 #include "game/catalog/CatPartsSource.h"
 #include "game/catalog/CatPartsSubItem.h"
+#include "game/catalog/Sqlite.h"
 #include "game/ui/BasicBehaviour.h"
 
 namespace engine {
@@ -109,6 +110,11 @@ class Cat : public BasicBehaviour, public CatPartsSource {
                                       int nextCatPartsGroup);
     // Takes off every placement of a kind, then recomputes the hidden kinds.
     void TrashSelectedCatPartsKind(int catPartsKindSeq);
+    // A pick is shown at once and committed on the committer thread; this hears how that
+    // went. A commit the store refused puts the cat back as stored (it never held the pick) and
+    // tells the player through the store-write guard. `wait`: block until the commit is done
+    // (before anything that builds on the cat on screen); else only a finished one is heard.
+    void SettlePick(bool wait = true);
     // One layer as a part object in its container, wired like every part of the main cat;
     // null (logged) when its layer order has no container.
     engine::GameObject* PlaceCatParts(const CatPartsSubItem& catPartsSubItem);
@@ -128,6 +134,7 @@ class Cat : public BasicBehaviour, public CatPartsSource {
     // the panel's widgets come back and the can goes.
     engine::Weak<engine::GameObject> movingPart_;
     bool moving_ = false;
+    sql::PendingCommit pendingPick_;
 
     bool initialized_ = false;
 };

@@ -1,12 +1,15 @@
 // Dressing the main cat: picking an item, restoring the basic parts, clearing a kind, and the
 // hidden kinds that follow what the cat wears.
 //
-// A pick does all of its store work in one transaction and touches the screen only once that
-// has committed: a pick that fails (or a process killed during it) leaves the stored cat and
-// the cat on screen as they were before the pick, never without its replaced item or its body.
+// A pick does all of its store work in one transaction: a pick that fails (or a process killed
+// during it) leaves the stored cat as it was before the pick, never without its replaced item
+// or its body. A failing statement leaves the screen as it was too. The commit itself, whose
+// disk syncs can take tens of milliseconds, runs on the committer thread while the frame goes
+// on; should it fail, the cat on screen is put back as stored (SettlePick).
 #include <algorithm>
 #include <exception>
 #include <set>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/localization/Localization.h"
@@ -18,6 +21,7 @@
 #include "game/catalog/DBManager.h"
 #include "game/dressup/MainCanvas.h"
 #include "game/popup/AlertViewController.h"
+#include "game/shell/StoreWriteGuard.h"
 
 namespace game {
 
@@ -37,7 +41,17 @@ std::set<engine::GameObject*> AllParts(const KindGroupTables& tables) {
 
 }  // namespace
 
+void Cat::SettlePick(bool wait) {
+    if (pendingPick_.Empty() || (!wait && !pendingPick_.Done())) return;
+    const std::exception_ptr error = std::exchange(pendingPick_, {}).Wait();
+    if (!error) return;
+    // The store rolled the pick back: the cat on screen follows it.
+    StoreWriteGuard::Run(
+        "the pick", [&] { std::rethrow_exception(error); }, [this] { LoadCat(); });
+}
+
 void Cat::AddCatParts(const CatPartsItemPtr& catPartsItem) {
+    SettlePick();
     if (!catPartsItem || !catPartsItem->catPartsKind) {
         engine::log::Error("No item to put on the cat");
         return;
@@ -111,7 +125,12 @@ void Cat::AddCatParts(const CatPartsItemPtr& catPartsItem) {
             tk->second.clear();
         }
         pick.DeleteCatParts(CatInfo::MAIN_CAT_SLOT_SEQ, hiddenGroups);
-        pick.Commit();
+        // While the store refuses writes, a pick waits for its commit, so the guard hears of
+        // the outcome before it decides whether to tell the player again.
+        if (StoreWriteGuard::Failing())
+            pick.Commit();
+        else
+            pendingPick_ = pick.CommitInBackground();
     } catch (...) {
         // The store kept nothing of the pick: take its objects off and show the cat as it was.
         const auto kept = AllParts(before);
@@ -175,6 +194,7 @@ void Cat::CreateEmptyNotRemoveCatParts(std::vector<const CatParts*>& listAddCatP
 }
 
 void Cat::TrashSelectedCatPartsKind(int catPartsKindSeq) {
+    SettlePick();
     auto table = hashtableCatPartsKindPrefab.find(catPartsKindSeq);
     if (table == hashtableCatPartsKindPrefab.end()) return;
     std::vector<int> groups;

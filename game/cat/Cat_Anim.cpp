@@ -12,6 +12,7 @@ void Cat::ToggleCat(EndCatAnim callback) {
 }
 
 void Cat::Update() {
+    SettlePick(false);
     CheckMovingPartGone();
     if (UIInfo::isEndCatAnim) {
         if (endCatAnim) {

@@ -31,6 +31,7 @@ Trash* Cat::TrashCan() {
 }
 
 void Cat::StartMoveCatParts(CatParts& catParts, float touchX, float touchY) {
+    SettlePick();
     if (catParts.isNotDelete) return;
     for (auto* o : GroupOf(catParts.catPartsKindSeq, catParts.catPartsGroup))
         if (CatPartsOf(o) == &catParts) movingPart_ = o;
@@ -55,6 +56,7 @@ void Cat::EndMoveCatParts(CatParts& catParts, float touchX, float touchY) {
         Cat& cat;
         ~Restore() { cat.EndMoveWidgets(); }
     } restore{*this};
+    SettlePick();
 
     const auto group = GroupOf(catParts.catPartsKindSeq, catParts.catPartsGroup);
     Trash* t = TrashCan();
@@ -86,6 +88,7 @@ void Cat::CheckMovingPartGone() {
 }
 
 void Cat::TrashCat(CatParts& catParts) {
+    SettlePick();
     auto table = hashtableCatPartsKindPrefab.find(catParts.catPartsKindSeq);
     if (table == hashtableCatPartsKindPrefab.end()) return;
     auto entry = table->second.find(catParts.catPartsGroup);

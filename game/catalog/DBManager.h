@@ -158,6 +158,9 @@ class DBManager : public engine::Component {
         // The hidden kinds the main cat's rows give now (not yet installed in CatInfo).
         std::map<int, int> GetListRemoveCatPartsKind();
         void Commit();
+        // The same commit on the committer thread (sql::CommitInBackground): the frame does
+        // not wait for the disk; the next store operation does.
+        sql::PendingCommit CommitInBackground();
 
       private:
         friend class DBManager;

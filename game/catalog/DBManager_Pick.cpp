@@ -55,4 +55,9 @@ void DBManager::PickTransaction::Commit() {
     open_ = false;
 }
 
+sql::PendingCommit DBManager::PickTransaction::CommitInBackground() {
+    open_ = false;
+    return sql::CommitInBackground(std::move(c_));
+}
+
 }  // namespace game

@@ -7,7 +7,11 @@
 #include <atomic>
 #include <cctype>
 #include <climits>
+#include <condition_variable>
+#include <deque>
 #include <limits>
+#include <mutex>
+#include <thread>
 
 namespace game::sql {
 
@@ -96,6 +100,7 @@ std::uint64_t Connection::OpenCount() {
 }
 
 Connection Connection::Open(const std::filesystem::path& file, bool create) {
+    WaitForBackgroundCommits();
     g_openCount.fetch_add(1);
     sqlite3* raw = nullptr;
     int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
@@ -120,6 +125,7 @@ Connection Connection::Open(const std::filesystem::path& file, bool create) {
 }
 
 Connection Connection::OpenReadOnly(const std::filesystem::path& file) {
+    WaitForBackgroundCommits();
     g_openCount.fetch_add(1);
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(file.string().c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
@@ -240,6 +246,130 @@ void EnsureJournalMode(Connection& connection) {
     for (auto& ch : now) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
     if (now != wanted)
         throw SqlError(fmt::format("journal mode stays {} instead of {}", now, wanted));
+}
+
+}  // namespace game::sql
+
+namespace game::sql {
+
+struct PendingCommit::State {
+    std::mutex m;
+    std::condition_variable cv;
+    bool done = false;
+    std::exception_ptr error;
+};
+
+bool PendingCommit::Done() const {
+    if (!state_) return true;
+    std::lock_guard lock(state_->m);
+    return state_->done;
+}
+
+std::exception_ptr PendingCommit::Wait() const {
+    if (!state_) return nullptr;
+    std::unique_lock lock(state_->m);
+    state_->cv.wait(lock, [this] { return state_->done; });
+    return state_->error;
+}
+
+namespace {
+
+// One thread, commits in the order they were handed over. It lives until the process exits,
+// and its destructor finishes what is queued, so a clean exit never drops a commit.
+class Committer {
+  public:
+    static Committer& Instance() {
+        static Committer c;
+        return c;
+    }
+
+    void Push(Connection c, std::shared_ptr<PendingCommit::State> s) {
+        std::lock_guard lock(m_);
+        if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
+        queue_.push_back({std::move(c), std::move(s)});
+        ++unfinished_;
+        cv_.notify_all();
+    }
+
+    void WaitIdle() {
+        std::unique_lock lock(m_);
+        idle_.wait(lock, [this] { return unfinished_ == 0; });
+    }
+
+    ~Committer() {
+        {
+            std::lock_guard lock(m_);
+            stop_ = true;
+            cv_.notify_all();
+        }
+        if (thread_.joinable()) thread_.join();
+    }
+
+  private:
+    struct Job {
+        Connection c;
+        std::shared_ptr<PendingCommit::State> s;
+    };
+
+    void Run() {
+        std::unique_lock lock(m_);
+        for (;;) {
+            cv_.wait(lock, [this] { return stop_ || !queue_.empty(); });
+            if (queue_.empty()) return;  // stopping, nothing left
+            Job job = std::move(queue_.front());
+            queue_.pop_front();
+            lock.unlock();
+            std::exception_ptr error;
+            try {
+                job.c.Exec("COMMIT;");
+            } catch (...) {
+                error = std::current_exception();
+            }
+            {
+                // Closed before anyone hears of it: a closed connection has let go of its locks.
+                Connection closing = std::move(job.c);
+            }
+            {
+                std::lock_guard done(job.s->m);
+                job.s->done = true;
+                job.s->error = error;
+            }
+            job.s->cv.notify_all();
+            lock.lock();
+            --unfinished_;
+            idle_.notify_all();
+        }
+    }
+
+    std::mutex m_;
+    std::condition_variable cv_, idle_;
+    std::deque<Job> queue_;
+    int unfinished_ = 0;
+    bool stop_ = false;
+    std::thread thread_;
+};
+
+}  // namespace
+
+PendingCommit CommitInBackground(Connection connection) {
+    PendingCommit p;
+    p.state_ = std::make_shared<PendingCommit::State>();
+    if (sqlite3_threadsafe() == 0) {
+        // A library built without thread support: commit here.
+        try {
+            connection.Exec("COMMIT;");
+        } catch (...) {
+            p.state_->error = std::current_exception();
+        }
+        p.state_->done = true;
+        return p;
+    }
+    Committer::Instance().Push(std::move(connection), p.state_);
+    return p;
+}
+
+void WaitForBackgroundCommits() {
+    Committer::Instance().WaitIdle();
 }
 
 }  // namespace game::sql

@@ -3,6 +3,7 @@
 // themselves, and multi-statement texts run with bound values. Errors become SqlError carrying
 // SQLite's own message.
 #include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -115,5 +116,33 @@ class Connection {
 
 // Sets the stored journal mode of a file to the configured one (no-op when it already is).
 void EnsureJournalMode(Connection& connection);
+
+// A transaction committed on the committer thread, so its disk syncs do not hold up a frame.
+// Durability is the connection's own (the same syncs, a few milliseconds later); until the
+// commit is done every Open of this process waits for it, so nothing reads or writes around
+// it and an earlier write is always in place before a later one starts.
+class PendingCommit {
+  public:
+    PendingCommit() = default;
+    // No commit (none was handed over, or it has been settled).
+    bool Empty() const { return !state_; }
+    // Finished, either way (never blocks).
+    bool Done() const;
+    // Blocks until finished; null when it committed, else why it did not.
+    std::exception_ptr Wait() const;
+
+    struct State;  // the committer thread's side
+
+  private:
+    friend PendingCommit CommitInBackground(Connection connection);
+    std::shared_ptr<State> state_;
+};
+
+// Commits the open transaction of `connection` (and closes it) on the committer thread. A
+// failed commit leaves the file as it was before the transaction. The thread is the process's
+// own: a child forked while it runs must not hand commits over.
+PendingCommit CommitInBackground(Connection connection);
+// Blocks until every commit handed over so far is finished.
+void WaitForBackgroundCommits();
 
 }  // namespace game::sql

@@ -153,6 +153,7 @@ void MainCanvas::ShowAlertViewSaveCatSlot() {
 
 void MainCanvas::SaveCatSlot() {
     if (!dbManager || !cat || !bg) return;
+    cat->SettlePick();  // the slot gets the cat the store holds
     // Emptying the slot and writing the cat and its background is one commit, so a slot never
     // holds half a cat or nothing after a failed or killed save.
     // Storage that refuses the save leaves the slot as it was; the player is told once and

@@ -292,5 +292,77 @@ TEST_F(DressUpTest, APickTheStorageRefusesLeavesTheCatAsItWasAndTellsThePlayerOn
     game::StoreWriteGuard::Reset();
 }
 
+// A pick is shown at once and committed behind the frame's back; a commit the storage refuses
+// (every write went through, the disk's sync did not) takes the pick back off the screen, and
+// the player is told once, as for a pick refused at its first write.
+TEST_F(DressUpTest, APickWhoseCommitFailsComesBackOffAndThePlayerIsToldOnce) {
+    game::StoreWriteGuard::Reset();
+    StartGame();
+    Tap("Kind:11");
+    const auto stored = StoredRows();
+    const auto shown = ScreenRows();
+    {
+        testsupport::FaultyStorage syncs(testsupport::FaultyStorage::Mode::SyncFails);
+        Tap("Item:11:0001");
+        Frames(5);
+        EXPECT_EQ(AlertMessage(), Localized("Texts.SaveFailed"));
+        EXPECT_EQ(ScreenRows(), shown);
+        DismissAlert();
+        Tap("Item:11:0002");
+        Frames(5);
+        EXPECT_EQ(AlertMessage(), "");
+        EXPECT_EQ(ScreenRows(), shown);
+        EXPECT_EQ(StoredRows(), stored);
+    }
+    Tap("Item:11:0001");
+    Frames(2);
+    EXPECT_NE(StoredRows(), stored);
+    EXPECT_EQ(ScreenRows(), StoredRows());
+    EXPECT_EQ(AlertMessage(), "");
+    game::StoreWriteGuard::Reset();
+}
+
+// A cat loaded from a slot hides what its items hide, and the kind strip shows it as soon as
+// the slot layer closes: both ways, a hiding hat over a cat without one and back.
+TEST_F(DressUpTest, LoadingASlotShowsTheKindsItsItemsHide) {
+    StartGame();
+    const int hidden = Item(11, "0001")->listRemoveCatPartsKindSeq.front();
+    ASSERT_TRUE(Item(11, "0005")->listRemoveCatPartsKindSeq.empty());
+    const auto save = [&](const char* cell) {
+        Tap("ButtonSlot");
+        Tap(cell);
+        Tap("ButtonSlotSave");
+        if (Find("AdCloseButton")) Tap("AdCloseButton");  // the save's interstitial
+        Tap("ButtonSlotClose");
+    };
+    const auto load = [&](const char* cell) {
+        Tap("ButtonSlot");
+        Tap(cell);
+        Tap("ButtonSlotLoad");
+        Tap("ButtonSlotClose");
+    };
+    Tap("Kind:11");
+    Tap("Item:11:0001");
+    ASSERT_EQ(KindIcon(*this, hidden), Kind(hidden)->spKindIconOFF);
+    save("CatSlotContent2");
+    Tap("Item:11:0005");
+    ASSERT_EQ(KindIcon(*this, hidden), Kind(hidden)->spKindIconN);
+    save("CatSlotContent1");
+
+    load("CatSlotContent2");
+    EXPECT_THAT(StoredRows(), ::testing::Contains(::testing::HasSubstr("|11|11001|")));
+    EXPECT_EQ(KindIcon(*this, hidden), Kind(hidden)->spKindIconOFF);
+    Tap(fmt::format("Kind:{}", hidden));
+    EXPECT_EQ(AlertMessage(), Localized("Texts.KindNotAvailable"));
+    DismissAlert();
+
+    load("CatSlotContent1");
+    EXPECT_THAT(StoredRows(), ::testing::Contains(::testing::HasSubstr("|11|11005|")));
+    EXPECT_EQ(KindIcon(*this, hidden), Kind(hidden)->spKindIconN);
+    Tap(fmt::format("Kind:{}", hidden));
+    EXPECT_EQ(AlertMessage(), "");
+    EXPECT_EQ(KindIcon(*this, hidden), Kind(hidden)->spKindIconP);
+}
+
 }  // namespace
 }  // namespace browse_test

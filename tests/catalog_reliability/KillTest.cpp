@@ -99,7 +99,11 @@ using Tree = catalog_test::PartsTree;
                 pick.AddCatParts(list);
                 pick.GetListRemoveCatPartsKind();
                 pick.DeleteCatParts(kMain, {});  // the hidden kinds' groups: none worn here
-                pick.Commit();
+                // The screen's picks commit on the committer thread; the next open waits.
+                if (rng() % 2)
+                    pick.Commit();
+                else
+                    pick.CommitInBackground();
             }
         }
     }

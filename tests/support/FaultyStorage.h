@@ -13,7 +13,8 @@ namespace testsupport {
 class FaultyStorage {
   public:
     // Unreadable: every read fails as a failing disk's does (the file is there, not damaged).
-    enum class Mode { Healthy, Full, ReadOnly, Unreadable };
+    // SyncFails: writes go through but no sync does, so a transaction fails only at its commit.
+    enum class Mode { Healthy, Full, ReadOnly, Unreadable, SyncFails };
 
     explicit FaultyStorage(Mode mode = Mode::Full) {
         Install();
@@ -72,7 +73,13 @@ class FaultyStorage {
         if (ModeRef().load() == Mode::Full || ModeRef().load() == Mode::ReadOnly) return Refuse();
         return R(f)->pMethods->xTruncate(R(f), size);
     }
-    static int Sync(sqlite3_file* f, int flags) { return R(f)->pMethods->xSync(R(f), flags); }
+    static int Sync(sqlite3_file* f, int flags) {
+        if (ModeRef().load() == Mode::SyncFails) {
+            RefusedRef().fetch_add(1);
+            return SQLITE_IOERR_FSYNC;
+        }
+        return R(f)->pMethods->xSync(R(f), flags);
+    }
     static int FileSize(sqlite3_file* f, sqlite3_int64* s) {
         return R(f)->pMethods->xFileSize(R(f), s);
     }
