@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 #include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -17,6 +18,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
+#include "game/app/MonkeyDressUp.h"
 #include "game/bg/Bg.h"
 #include "game/cat/Cat.h"
 #include "game/cat/CatPartsComponent.h"
@@ -64,9 +66,16 @@ struct Rows {
     std::vector<std::string> keys;
 };
 
-std::string Key(int group, int item, int sub, float x, float y) {
-    return fmt::format("group {} item {} layer {} at ({}, {})", group, item, sub,
-                       DBManager::FloatText(x), DBManager::FloatText(y));
+std::string Key(int group, int item, int sub, float x, float y, const std::string& text) {
+    return fmt::format("group {} item {} layer {} at ({}, {}){}", group, item, sub,
+                       DBManager::FloatText(x), DBManager::FloatText(y),
+                       text.empty() ? "" : " text \"" + text + "\"");
+}
+
+// A text's place goes through the text canvas's scale and back, which moves it by far less than
+// a thousandth of a unit; compared finer, a text the player never moved would differ.
+float TextUnits(float v) {
+    return std::round(v * 1000.0f) / 1000.0f;
 }
 
 template <typename T>
@@ -102,23 +111,30 @@ std::optional<std::string> Monkey::CheckMainCat(engine::Engine& engine,
             if (!p) continue;
             float x = p->positionX, y = p->positionY;
             if (p->catPartsKindType == CatPartsKindType::OverlayText) {
-                x *= DBManager::Env().textCanvasScale;
-                y *= DBManager::Env().textCanvasScale;
+                x = TextUnits(x * DBManager::Env().textCanvasScale);
+                y = TextUnits(y * DBManager::Env().textCanvasScale);
             }
-            screen.push_back(
-                Key(p->catPartsGroup, p->catPartsItemSeq, p->catPartsSubItemSeq, x, y));
+            screen.push_back(Key(p->catPartsGroup, p->catPartsItemSeq, p->catPartsSubItemSeq, x, y,
+                                 p->overText));
         }
     }
     DBManager db;
     for (bool isBg : {false, true})
-        for (const auto& r : db.GetListMainWearCatParts(isBg))
-            if (r)
-                stored.push_back(Key(r->catPartsGroup, r->catPartsItem ? r->catPartsItem->seq : 0,
-                                        r->seq, r->initPositionX, r->initPositionY));
+        for (const auto& r : db.GetListMainWearCatParts(isBg)) {
+            if (!r) continue;
+            const auto& item = r->catPartsItem;
+            const bool text =
+                item && item->catPartsKind &&
+                item->catPartsKind->seq == static_cast<int>(CatPartsKindType::OverlayText);
+            stored.push_back(Key(r->catPartsGroup, item ? item->seq : 0, r->seq,
+                                 text ? TextUnits(r->initPositionX) : r->initPositionX,
+                                 text ? TextUnits(r->initPositionY) : r->initPositionY,
+                                 r->overText.value_or("")));
+        }
     std::sort(screen.begin(), screen.end());
     std::sort(stored.begin(), stored.end());
     if (storedRows) *storedRows = stored;
-    if (screen == stored) return std::nullopt;
+    if (screen == stored) return MonkeyDressUp::CheckTexts(engine);
     std::vector<std::string> onlyScreen, onlyStore;
     std::set_difference(screen.begin(), screen.end(), stored.begin(), stored.end(),
                         std::back_inserter(onlyScreen));
@@ -171,8 +187,11 @@ Monkey::Result Monkey::Run(engine::Engine& engine, long events, std::uint32_t se
         g_event = static_cast<std::sig_atomic_t>(n);
         std::string what;
         try {
-            const int kind = pick(100);
-            if (kind < 30) {
+            // A quarter of the events are a player's use of the dress-up screen's controls.
+            const int kind = chance(0.25) ? -1 : pick(100);
+            if (kind < 0) {
+                what = MonkeyDressUp::Play(engine, driver, rng);
+            } else if (kind < 30) {
                 // A live control: a button the player can see.
                 std::vector<engine::Vec2> targets;
                 for (auto* b : world.FindObjectsOfType<engine::Button>()) {

@@ -18,6 +18,7 @@
 #include "game/catalog/DBManager.h"
 #include "game/dressup/MainCanvas.h"
 #include "game/popup/AlertViewController.h"
+#include "game/shell/StoreWriteGuard.h"
 
 namespace game {
 
@@ -185,7 +186,10 @@ void Cat::TrashSelectedCatPartsKind(int catPartsKindSeq) {
     }
     // The kind's groups go in one statement before any object does, so a failed delete leaves
     // the screen and the store in agreement.
-    if (dbManager) dbManager->DeleteCatParts(CatInfo::MAIN_CAT_SLOT_SEQ, groups);
+    if (dbManager && !StoreWriteGuard::Run("clearing the kind", [&] {
+            dbManager->DeleteCatParts(CatInfo::MAIN_CAT_SLOT_SEQ, groups);
+        }))
+        return;
     for (auto& [group, list] : table->second) {
         for (auto* part : list) {
             RemoveHandlers(part);
