@@ -288,6 +288,21 @@ void SdlRenderBackend::SetLogicalSize(int width, int height) {
     if (composeWindow_ && !target_) SetTarget(nullptr);  // the frame picture of the new size
 }
 
+void SdlRenderBackend::SetOutputSize(int width, int height) {
+    if (width <= 0 || height <= 0) return;
+    if (composeWindow_ || !device_->ownsWindow) {
+        SetLogicalSize(width, height);
+        return;
+    }
+    // The software renderer takes the hidden window's new surface at its next draw (SDL tells
+    // it through the size-changed event it sends itself).
+    SDL_Texture* current = SDL_GetRenderTarget(device_->renderer);
+    if (current) SDL_SetRenderTarget(device_->renderer, nullptr);
+    SDL_SetWindowSize(device_->window, width, height);
+    SDL_RenderSetViewport(device_->renderer, nullptr);
+    if (current) SDL_SetRenderTarget(device_->renderer, current);
+}
+
 void SdlRenderBackend::Clear(Color c) {
     SDL_SetRenderDrawColor(device_->renderer, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
     SDL_RenderClear(device_->renderer);

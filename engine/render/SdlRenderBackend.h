@@ -52,6 +52,8 @@ class SdlRenderBackend final : public RenderBackend {
     // same picture enlarged and dimmed around it, so the bars continue what is drawn (a popup's
     // dimming included) instead of staying black. ReadPixels of the window reads that picture.
     void SetLogicalSize(int width, int height);
+    // A window's backend: the logical size. A headless one: its hidden window's size.
+    void SetOutputSize(int width, int height) override;
     // The renderer's name ("software", "opengl", ...), for logs and benchmarks.
     std::string RendererName() const;
     SDL_Renderer* Renderer() const;
