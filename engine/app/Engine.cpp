@@ -247,6 +247,15 @@ void Engine::Step() {
 void Engine::ResizeOutput(int w, int h) {
     if (w <= 0 || h <= 0) return;
     if (window_) {
+        // Never larger than the display can show, as when the window opened.
+        SDL_Rect usable{};
+        if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window_.get()), &usable) == 0 &&
+            usable.w > 0 && usable.h > 0 && (w > usable.w || h > usable.h)) {
+            const double s =
+                std::min(static_cast<double>(usable.w) / w, static_cast<double>(usable.h) / h);
+            w = std::max(1, static_cast<int>(w * s));
+            h = std::max(1, static_cast<int>(h * s));
+        }
         // The window manager may give another size; its size-changed event tells.
         SDL_SetWindowSize(window_.get(), w, h);
         return;
