@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <random>
+#include <stdexcept>
 
 #include "engine/app/Engine.h"
 #include "engine/app/ScriptDriver.h"
@@ -19,6 +20,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "game/app/MonkeyDressUp.h"
+#include "game/app/MonkeyLayout.h"
 #include "game/bg/Bg.h"
 #include "game/cat/Cat.h"
 #include "game/cat/CatPartsComponent.h"
@@ -169,9 +171,10 @@ Monkey::Result Monkey::Run(engine::Engine& engine, long events, std::uint32_t se
     engine::ScriptDriver driver(engine);
     engine::Input& in = engine.input();
     auto& world = engine.world();
-    const float w = static_cast<float>(engine.screenWidth());
-    const float h = static_cast<float>(engine.screenHeight());
+    // The screen's size now: the window is resized among the events.
     auto anywhere = [&] {
+        const auto w = static_cast<float>(engine.screenWidth());
+        const auto h = static_cast<float>(engine.screenHeight());
         return engine::Vec2{std::uniform_real_distribution<float>(0, w - 1)(rng),
                             std::uniform_real_distribution<float>(0, h - 1)(rng)};
     };
@@ -286,11 +289,27 @@ Monkey::Result Monkey::Run(engine::Engine& engine, long events, std::uint32_t se
                     loc.SetLanguage(l);
                 }
                 engine.Step();
-            } else {
+            } else if (kind < 98) {
                 what = "pause and resume";
                 engine.SetPaused(true);
                 driver.StepFrames(3);
                 engine.SetPaused(false);
+            } else {
+                // Phones tall and short, a tablet, landscape windows, or any size at all.
+                static constexpr int shapes[][2] = {{540, 960},  {450, 1000},  {768, 1024},
+                                                    {1280, 720}, {1920, 1080}, {800, 800}};
+                int rw = 0, rh = 0;
+                if (chance(0.7)) {
+                    const auto& s = shapes[pick(static_cast<int>(std::size(shapes)))];
+                    rw = s[0], rh = s[1];
+                } else {
+                    rw = 320 + pick(1601);
+                    rh = 320 + pick(1121);
+                }
+                what = fmt::format("resize the window to {}x{}", rw, rh);
+                driver.Resize(rw, rh);
+                if (auto wrong = CheckWindowLayout(engine, rw, rh))
+                    throw std::runtime_error(*wrong);
             }
             // Animations and deferred destroys settle, as between two touches of a player; a
             // screen that has just opened gets half a second to build itself.

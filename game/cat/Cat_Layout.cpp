@@ -36,8 +36,9 @@ void Cat::Relayout(float previousTextScale) {
         auto* prefab = child->GetComponent<CanvasCatPartsPrefab>();
         CatParts* parts = CatPartsOf(child);
         if (!prefab || !prefab->initialized || !parts) continue;  // Start places it from the store
+        // From the part's record, which is what the store holds.
         const engine::Vec3 local = child->transform().localPosition();
-        const engine::Vec2 placed{local.x * k, local.y * k};
+        const engine::Vec2 placed{parts->positionX * k, parts->positionY * k};
         if (auto* rt = child->rectTransform()) rt->SetAnchoredPosition(placed);
         child->transform().SetLocalPosition({placed.x, placed.y, local.z});
         parts->positionX = placed.x;
