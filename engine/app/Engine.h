@@ -104,6 +104,8 @@ class Engine {
     // from the frame it takes effect in.
     void ResizeOutput(int w, int h);
     static constexpr double kResizeSettleSeconds = 0.25;
+    // The widest view shape the engine was configured with (0: any).
+    float maxAspect() const { return config_.maxAspect; }
     // A size is waiting to settle.
     bool resizePending() const { return pendingOutput_.has_value(); }
     // The output's own size (a window's size; the view alone headless).

@@ -16,8 +16,7 @@ namespace game {
 
 std::optional<std::string> CheckWindowLayout(engine::Engine& engine, int windowW, int windowH) {
     if (engine.resizePending()) return std::nullopt;  // a press held: taken on its release
-    const auto [viewW, viewH] =
-        engine::Engine::ViewSize(windowW, windowH, DressUpScreen::WIDEST_ASPECT);
+    const auto [viewW, viewH] = engine::Engine::ViewSize(windowW, windowH, engine.maxAspect());
     const int w = engine::Screen::width(), h = engine::Screen::height();
     if (w != viewW || h != viewH)
         return fmt::format("a {}x{} window shows a {}x{} view, not {}x{}", windowW, windowH, w, h,

@@ -1,6 +1,6 @@
 #pragma once
 // The monkey's check after it resized the window: the game's view took the window's height at
-// the game's shape (3:4 at most), and the dress-up screen was laid out for it.
+// the engine's widest shape (the game's 3:4), and the dress-up screen was laid out for it.
 #include <optional>
 #include <string>
 
