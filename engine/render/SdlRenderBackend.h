@@ -74,7 +74,7 @@ class SdlRenderBackend final : public RenderBackend {
     // The composed window (see SetLogicalSize): only backends made for a window.
     bool composeWindow_ = false;
     RenderTargetHandle frame_;
-    RenderTargetHandle blur_[1];  // the frame made small: enlarged again, a soft picture
+    RenderTargetHandle edges_[4];  // the frame's edges (left, right, top, bottom), softened
     SDL_Texture* FrameTexture();
     bool Composing() const { return composeWindow_ && logicalW_ > 0 && logicalH_ > 0; }
 };
