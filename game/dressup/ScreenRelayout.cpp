@@ -16,6 +16,7 @@
 #include "game/catalog/DBManager.h"
 #include "game/dressup/Bottom.h"
 #include "game/dressup/MainCanvas.h"
+#include "game/popup/SecretGalleryViewController.h"
 #include "game/slots/CatSlot.h"
 #include "game/ui/UIInfo.h"
 
@@ -104,6 +105,8 @@ void ScreenRelayout::Relayout() {
     for (auto* banner : gameObject().GetComponentsInChildren<BannerAdCanvas>(true))
         banner->Refresh();
     canvas->UpdateLayout();
+    // An open gift gallery: its pages are a canvas width apart.
+    for (auto* pager : gameObject().GetComponentsInChildren<SwipePager>()) pager->Relayout();
     engine::log::Infof("The dress-up screen is laid out for {}x{} (canvas {:.0f}x{:.0f})",
                        laidOutWidth, laidOutHeight, size.x, size.y);
 }
