@@ -98,10 +98,11 @@ void ScreenRelayout::Relayout() {
     if (main->trash) main->trash->Relayout();
     if (main->bottom) main->bottom->Relayout();
     if (main->bg) main->bg->Relayout();
-    // Thumbnails on the slot layer, when it is shown, are drawn again at the cells' new size.
+    // Thumbnails drawn on the slot layer (shown now or before) are drawn again at the cells' new
+    // size; the layer does not draw them again when it opens.
     for (engine::GameObject* c : slotCells)
-        if (c && c->activeInHierarchy())
-            if (auto* slot = c->GetComponent<CatSlot>()) slot->CreateCatSlot();
+        if (auto* slot = c ? c->GetComponent<CatSlot>() : nullptr; slot && slot->initialized())
+            slot->CreateCatSlot();
     for (auto* banner : gameObject().GetComponentsInChildren<BannerAdCanvas>(true))
         banner->Refresh();
     canvas->UpdateLayout();

@@ -83,14 +83,11 @@ class WindowShapeTest : public ShellTest {
         engine::GameObject* o = Find(path);
         return o ? engine->ScreenRect(*o) : std::nullopt;
     }
-    // Every part of the cat on screen, as one rectangle.
-    RectF CatRect() const {
+    // The objects' rectangles on screen, as one.
+    RectF Union(const std::vector<engine::GameObject*>& objects) const {
         std::optional<RectF> all;
-        for (auto* p : engine->world().FindObjectsOfType<game::CatPartsComponent>()) {
-            if (!p->gameObject().activeInHierarchy() ||
-                !p->gameObject().GetComponentInParent<game::Cat>())
-                continue;
-            const auto r = engine->ScreenRect(p->gameObject());
+        for (engine::GameObject* o : objects) {
+            const auto r = o->activeInHierarchy() ? engine->ScreenRect(*o) : std::nullopt;
             if (!r || r->w <= 0) continue;
             if (!all) {
                 all = *r;
@@ -102,6 +99,23 @@ class WindowShapeTest : public ShellTest {
             all = RectF{x0, y0, x1 - x0, y1 - y0};
         }
         return all.value_or(RectF{});
+    }
+    // Every part of the cat on screen, as one rectangle.
+    RectF CatRect() const {
+        std::vector<engine::GameObject*> parts;
+        for (auto* p : engine->world().FindObjectsOfType<game::CatPartsComponent>())
+            if (p->gameObject().GetComponentInParent<game::Cat>())
+                parts.push_back(&p->gameObject());
+        return Union(parts);
+    }
+    // The first save-slot cell and its thumbnail's parts.
+    std::map<std::string, RectF> MeasureSlot() const {
+        std::map<std::string, RectF> out;
+        engine::GameObject* thumb = Find("CatSlotContent1/CatSlotCat");
+        if (!thumb) return out;
+        out["cell"] = Rect("CatSlotContent1").value_or(RectF{});
+        out["thumbnail"] = Union(thumb->children());
+        return out;
     }
     std::map<std::string, RectF> Measure(const char* const* names, std::size_t n) const {
         std::map<std::string, RectF> out;
@@ -292,13 +306,31 @@ TEST_F(WindowShapeTest, AWindowStartedWideLooksLikeOneResizedToWide) {
     const auto shot = engine->Screenshot();
     Shot("window_started_wide");
 
-    // Started portrait, resized on the title and again on the dress-up screen.
+    // A slot saved, its thumbnail drawn on the slot layer.
+    auto saveToTheFirstSlot = [this] {
+        Tap("ButtonSlot");
+        Tap("ButtonSlotSave");
+        Seconds(0.5);
+        if (Find("AdCloseButton")) Tap("AdCloseButton");  // the save's interstitial advert
+        Seconds(0.5);
+        Tap("ButtonSlotClose");
+    };
+    saveToTheFirstSlot();
+    Tap("ButtonSlot");
+    const auto slot = MeasureSlot();
+    ASSERT_EQ(slot.size(), 2u);
+    EXPECT_GT(slot.at("thumbnail").w, 0.3f * slot.at("cell").w);
+    Tap("ButtonSlotClose");
+
+    // Started portrait, resized on the title and again on the dress-up screen (the slot layer
+    // drawn before, closed).
     Restart(540, 960);
     Seconds(0.7);
     Resize(1280, 720);
     ExpectSameRects(MeasureTitle(), title);
     Resize(540, 960);
     ToDressUp();
+    saveToTheFirstSlot();
     Resize(1280, 720);
     ExpectSameRects(MeasureDressUp(), dressUp);
     const auto resized = engine->Screenshot();
@@ -309,6 +341,8 @@ TEST_F(WindowShapeTest, AWindowStartedWideLooksLikeOneResizedToWide) {
         if (!std::equal(shot.rgba.begin() + i, shot.rgba.begin() + i + 3, resized.rgba.begin() + i))
             ++differ;
     EXPECT_LT(differ, static_cast<long>(shot.rgba.size() / 4 / 100)) << "pixels differ";
+    Tap("ButtonSlot");
+    ExpectSameRects(MeasureSlot(), slot);
 }
 
 }  // namespace
