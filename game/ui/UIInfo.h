@@ -47,8 +47,8 @@ class UIInfo {
 
     // --- Screens wider than the design (up to a tablet's 3:4). The design's rows are sized by
     // the canvas width, which would give a wide screen a panel over 40 % of its height and a
-    // cat that rises under the banner; there the panel's rows keep the design's share of the
-    // height and the grid takes more columns, and the cat rises by the design's share too.
+    // cat that rises under the banner; there the grid takes more columns, so the panel keeps
+    // about the design's share of the height, and the cat rises less, in the same proportion.
     // The canvas width of the design's shape at this canvas height (the canvas width itself on
     // screens as narrow as the design or narrower, and before the canvas is measured).
     static float GetLayoutWidth();
