@@ -256,8 +256,9 @@ std::string MonkeyDressUp::Play(engine::Engine& engine, engine::ScriptDriver& dr
     // Mostly a player closes a popup before going on (the other events answer them at random).
     for (auto* popup : engine.world().FindGameObjectsWithTag(POPUP_TAG))
         if (!popup->IsDestroying() && popup->activeInHierarchy() && p.Chance(0.8)) {
+            const std::string name = popup->name();  // the back key destroys it
             driver.RunLine("back", nullptr);
-            return "close " + popup->name() + " with the back key";
+            return "close " + name + " with the back key";
         }
     const int n = p.Pick(100);
     if (n < 20) return p.Kind();
