@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <random>
 #include <stdexcept>
 
@@ -107,19 +108,9 @@ std::optional<std::string> Monkey::CheckMainCat(engine::Engine& engine,
     Bg* bg = FirstOf<Bg>(world);
     if (!cat || !bg || world.activeScene() != "MainScene") return std::nullopt;
     std::vector<std::string> screen, stored;
-    for (const CatPartsSource* source :
-         {static_cast<const CatPartsSource*>(cat), static_cast<const CatPartsSource*>(bg)}) {
-        for (const CatParts* p : source->CollectCatParts()) {
-            if (!p) continue;
-            float x = p->positionX, y = p->positionY;
-            if (p->catPartsKindType == CatPartsKindType::OverlayText) {
-                x = TextUnits(x * DBManager::Env().textCanvasScale);
-                y = TextUnits(y * DBManager::Env().textCanvasScale);
-            }
-            screen.push_back(Key(p->catPartsGroup, p->catPartsItemSeq, p->catPartsSubItemSeq, x, y,
-                                 p->overText));
-        }
-    }
+    // A text's stored place, to which one on screen within rounding is taken as equal (a place
+    // on the threshold of a thousandth would otherwise differ after a trip through the scale).
+    std::map<int, std::pair<float, float>> storedText;
     DBManager db;
     for (bool isBg : {false, true})
         for (const auto& r : db.GetListMainWearCatParts(isBg)) {
@@ -128,11 +119,31 @@ std::optional<std::string> Monkey::CheckMainCat(engine::Engine& engine,
             const bool text =
                 item && item->catPartsKind &&
                 item->catPartsKind->seq == static_cast<int>(CatPartsKindType::OverlayText);
+            if (text) storedText[r->catPartsGroup] = {r->initPositionX, r->initPositionY};
             stored.push_back(Key(r->catPartsGroup, item ? item->seq : 0, r->seq,
                                  text ? TextUnits(r->initPositionX) : r->initPositionX,
                                  text ? TextUnits(r->initPositionY) : r->initPositionY,
                                  r->overText.value_or("")));
         }
+    for (const CatPartsSource* source :
+         {static_cast<const CatPartsSource*>(cat), static_cast<const CatPartsSource*>(bg)}) {
+        for (const CatParts* p : source->CollectCatParts()) {
+            if (!p) continue;
+            float x = p->positionX, y = p->positionY;
+            if (p->catPartsKindType == CatPartsKindType::OverlayText) {
+                x *= DBManager::Env().textCanvasScale;
+                y *= DBManager::Env().textCanvasScale;
+                if (auto it = storedText.find(p->catPartsGroup); it != storedText.end()) {
+                    if (std::abs(x - it->second.first) < 1e-4f) x = it->second.first;
+                    if (std::abs(y - it->second.second) < 1e-4f) y = it->second.second;
+                }
+                x = TextUnits(x);
+                y = TextUnits(y);
+            }
+            screen.push_back(Key(p->catPartsGroup, p->catPartsItemSeq, p->catPartsSubItemSeq, x, y,
+                                 p->overText));
+        }
+    }
     std::sort(screen.begin(), screen.end());
     std::sort(stored.begin(), stored.end());
     if (storedRows) *storedRows = stored;

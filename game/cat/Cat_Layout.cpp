@@ -31,14 +31,14 @@ void Cat::Relayout(float previousTextScale) {
     if (!(scale > 0) || !(previousTextScale > 0) || !std::isfinite(previousTextScale)) return;
     // Each text keeps its place on the cat (the world place the store holds): its position on
     // the layer grows as the layer's units shrink.
-    const float k = previousTextScale / scale;
     for (engine::GameObject* child : layer->children()) {
         auto* prefab = child->GetComponent<CanvasCatPartsPrefab>();
         CatParts* parts = CatPartsOf(child);
         if (!prefab || !prefab->initialized || !parts) continue;  // Start places it from the store
-        // From the part's record, which is what the store holds.
+        // From the part's record: its world place is what the store holds.
         const engine::Vec3 local = child->transform().localPosition();
-        const engine::Vec2 placed{parts->positionX * k, parts->positionY * k};
+        const engine::Vec2 placed{parts->positionX * previousTextScale / scale,
+                                  parts->positionY * previousTextScale / scale};
         if (auto* rt = child->rectTransform()) rt->SetAnchoredPosition(placed);
         child->transform().SetLocalPosition({placed.x, placed.y, local.z});
         parts->positionX = placed.x;
