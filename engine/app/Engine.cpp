@@ -115,6 +115,12 @@ Engine::Engine(EngineConfig config)
     }
     Screen::SetSize(width_, height_);
     input_->SetScreenSize(width_, height_);
+    if (window_) {
+        SDL_GetWindowSize(window_.get(), &outputW_, &outputH_);
+    } else {
+        outputW_ = width_;
+        outputH_ = height_;
+    }
     assets_ = std::make_unique<AssetCache>(*backend_);
     AssetCache::SetCurrent(assets_.get());
 }
@@ -186,6 +192,10 @@ void Engine::PumpEvents() {
                     default:
                         break;
                 }
+                // A headless run's hidden window reports its own resizes: only ours count.
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && window_ &&
+                    e.window.windowID == SDL_GetWindowID(window_.get()))
+                    OutputResized(e.window.data1, e.window.data2);
                 break;
             default:
                 input_->HandleEvent(e);
@@ -202,6 +212,7 @@ void Engine::Step() {
 
     input_->BeginFrame();
     PumpEvents();
+    ApplySettledResize();
     input_->FlushInjected();
     input_->DispatchPointer(*world_);
     for (auto& h : preUpdateHooks_) {
@@ -246,6 +257,56 @@ void Engine::Step() {
     world_->ApplyPendingScene();
     // A killed process loses at most this frame's changes.
     if (Preferences::Instance().IsDirty()) Preferences::Instance().Save();
+}
+
+void Engine::ResizeOutput(int w, int h) {
+    if (w <= 0 || h <= 0) return;
+    if (window_) {
+        // Never larger than the display can show, as when the window opened.
+        SDL_Rect usable{};
+        if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window_.get()), &usable) == 0 &&
+            usable.w > 0 && usable.h > 0 && (w > usable.w || h > usable.h)) {
+            const double s =
+                std::min(static_cast<double>(usable.w) / w, static_cast<double>(usable.h) / h);
+            w = std::max(1, static_cast<int>(w * s));
+            h = std::max(1, static_cast<int>(h * s));
+        }
+        // The window manager may give another size; its size-changed event tells.
+        SDL_SetWindowSize(window_.get(), w, h);
+        return;
+    }
+    OutputResized(w, h);
+}
+
+void Engine::OutputResized(int w, int h) {
+    if (w <= 0 || h <= 0) return;
+    pendingOutput_ = std::pair{w, h};
+    pendingSince_ = clock_->unscaledTime();
+    redraw_ = true;
+}
+
+void Engine::ApplySettledResize() {
+    if (!pendingOutput_) return;
+    if (clock_->unscaledTime() - pendingSince_ < kResizeSettleSeconds) return;
+    // A press in progress (a drag of a part, a scroll) ends on the layout it began on.
+    if (input_->GetPointer()) return;
+    const auto [w, h] = *pendingOutput_;
+    pendingOutput_.reset();
+    const auto [viewW, viewH] = ViewSize(w, h, config_.maxAspect);
+    const bool headlessOutput = !window_;
+    outputW_ = headlessOutput ? viewW : w;
+    outputH_ = headlessOutput ? viewH : h;
+    redraw_ = true;
+    if (viewW == width_ && viewH == height_) return;
+    log::Infof("The view is now {}x{} (output {}x{})", viewW, viewH, w, h);
+    width_ = viewW;
+    height_ = viewH;
+    if (windowBackend_)
+        windowBackend_->SetOutputSize(width_, height_);
+    else if (backend_)
+        backend_->SetOutputSize(width_, height_);
+    Screen::SetSize(width_, height_);
+    input_->SetScreenSize(width_, height_);
 }
 
 void Engine::RenderFrame(const RenderTargetHandle& target) {

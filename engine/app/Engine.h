@@ -96,6 +96,21 @@ class Engine {
 
     // Pause/resume as the OS reports it (also callable by tests): saves preferences on pause.
     void SetPaused(bool paused);
+    // The window (or a headless output) becomes w x h, as when the player drags its edge: a
+    // window is asked to take the size, a headless or injected output takes it. The view
+    // (ViewSize of the output) follows once the size has held still for kResizeSettleSeconds
+    // and no press is held, so a drag-resize lays the game out once, not every frame; until
+    // then the window shows the old view fitted in. Screen::width()/height() tell the new size
+    // from the frame it takes effect in.
+    void ResizeOutput(int w, int h);
+    static constexpr double kResizeSettleSeconds = 0.25;
+    // The widest view shape the engine was configured with (0: any).
+    float maxAspect() const { return config_.maxAspect; }
+    // A size is waiting to settle.
+    bool resizePending() const { return pendingOutput_.has_value(); }
+    // The output's own size (a window's size; the view alone headless).
+    std::pair<int, int> outputSize() const { return {outputW_, outputH_}; }
+
     // The next frame is drawn even if it looks the same as the last (a window skips those).
     void RequestRedraw() { redraw_ = true; }
     int skippedFrames() const { return frameCache_ ? frameCache_->skippedFrames() : 0; }
@@ -115,6 +130,8 @@ class Engine {
   private:
     void PumpEvents();
     void Pace();
+    void OutputResized(int w, int h);
+    void ApplySettledResize();
 
     EngineConfig config_;
     std::unique_ptr<Clock> clock_;
@@ -132,6 +149,9 @@ class Engine {
     std::unique_ptr<AssetCache> assets_;
     bool sdlVideo_ = false;
     int width_ = 0, height_ = 0;
+    int outputW_ = 0, outputH_ = 0;
+    std::optional<std::pair<int, int>> pendingOutput_;
+    double pendingSince_ = 0;
     bool quit_ = false;
     int exitCode_ = 0;
     bool paused_ = false;

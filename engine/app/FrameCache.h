@@ -47,6 +47,7 @@ class FrameCache final : public RenderBackend {
     void Draw(const DrawQuad& q) override;
     PixelImage ReadPixels(const RectI* area = nullptr) override;
     void Present() override { real_.Present(); }
+    void SetOutputSize(int width, int height) override { real_.SetOutputSize(width, height); }
 
     int skippedFrames() const { return skipped_; }
 

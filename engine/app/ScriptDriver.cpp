@@ -44,6 +44,8 @@ bool ParseInt(std::string_view s, long& out) {
 // A typo such as "wait 1e9" must not hang a test run.
 constexpr double kMaxWaitSeconds = 3600;
 constexpr long kMaxFrames = 216000;
+// The sides a window may take, as --window allows.
+constexpr long kMinSide = 64, kMaxSide = 8192;
 
 bool Fail(std::string* error, std::string why) {
     if (error) *error = std::move(why);
@@ -69,6 +71,15 @@ void ScriptDriver::StepSeconds(double seconds) {
         engine_.Step();
         std::this_thread::sleep_for(std::chrono::milliseconds(1000 / 60));
     }
+}
+
+void ScriptDriver::Resize(int w, int h) {
+    engine_.ResizeOutput(w, h);
+    StepSeconds(Engine::kResizeSettleSeconds + 0.05);
+    // A window manager's answer, or a held press, can keep it waiting a little longer.
+    for (int i = 0; i < 120 && engine_.resizePending() && !engine_.quitRequested(); ++i)
+        StepSeconds(1.0 / 60);
+    StepFrames(2);
 }
 
 std::optional<Vec2> ScriptDriver::CentreOf(std::string_view path, std::string* error) {
@@ -301,6 +312,15 @@ bool ScriptDriver::RunLine(std::string_view line, std::string* error) {
         in.InjectPointerUp(*held_);
         engine_.Step();
         held_.reset();
+    } else if (cmd == "resize") {
+        long w = 0, h = 0;
+        const std::string_view a = NextWord(rest);
+        if (!ParseInt(a, w) || !ParseInt(Trim(rest), h))
+            return Fail(error, "resize needs a width and a height in pixels (resize 1280 720)");
+        if (w < kMinSide || h < kMinSide || w > kMaxSide || h > kMaxSide)
+            return Fail(error,
+                        fmt::format("resize takes {} to {} pixels a side", kMinSide, kMaxSide));
+        if (!checkOnly_) Resize(static_cast<int>(w), static_cast<int>(h));
     } else if (cmd == "quit") {
         quit_ = true;
     } else {

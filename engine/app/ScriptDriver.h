@@ -2,7 +2,7 @@
 // Plays player actions, one per line, through injected input (the headless driver and tests):
 //   wait SECONDS | frames N | tap PATH | drag PATH DX DY | drag PATH to PATH | back |
 //   type TEXT | key NAME | screenshot FILE.png | expect PATH | expect-not PATH | scrollto PATH |
-//   quit
+//   resize W H | quit
 //   press PATH | move DX DY | move to PATH | release   (a drag held across lines)
 // PATH is an object name path (World's rules, `*` for one level). A tap lands at the centre of
 // the object's on-screen rectangle, so a covered control gets no tap. An object inside scroll
@@ -45,6 +45,9 @@ class ScriptDriver {
     // Scrolls every scroll view around the object until it is fully shown; false with *error
     // when one cannot show it whole.
     bool ScrollTo(std::string_view path, std::string* error);
+    // Resizes the window (the output, headless) to w x h as a player does, and steps until the
+    // view has taken it (Engine::ResizeOutput).
+    void Resize(int w, int h);
 
     // Frames a drag takes from press to release.
     int dragSteps = 10;

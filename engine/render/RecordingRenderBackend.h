@@ -35,6 +35,7 @@ class RecordingRenderBackend final : public RenderBackend {
     // A texture of a given size without a picture (tests).
     TextureHandle CreateBlankTexture(int width, int height, std::string name = {});
     void SetWindowSize(int width, int height);
+    void SetOutputSize(int width, int height) override { SetWindowSize(width, height); }
 
     const std::vector<RecordedDraw>& Draws() const { return draws_; }
     // Draws since the last Present(), i.e. of the frame being drawn now.

@@ -91,6 +91,12 @@ class RenderBackend {
     virtual void Draw(const DrawQuad& q) = 0;
     virtual PixelImage ReadPixels(const RectI* area = nullptr) = 0;  // of the current target
     virtual void Present() = 0;
+    // The output (the window's view, or a headless run's picture) is now width x height: what
+    // the null target's OutputSize reports from here on.
+    virtual void SetOutputSize(int width, int height) {
+        (void)width;
+        (void)height;
+    }
 };
 
 }  // namespace engine

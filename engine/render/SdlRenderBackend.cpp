@@ -161,7 +161,7 @@ SdlRenderBackend::~SdlRenderBackend() {
     white_.reset();
     target_.reset();
     frame_.reset();
-    blur_[0].reset();
+    for (auto& e : edges_) e.reset();
     // Textures still held elsewhere keep their size but lose their pixels now, while the
     // renderer that made them still exists.
     for (SdlTexture* t : device_->textures) t->Release();
@@ -337,6 +337,21 @@ void SdlRenderBackend::SetLogicalSize(int width, int height) {
     if (composeWindow_ && !target_) SetTarget(nullptr);  // the frame picture of the new size
 }
 
+void SdlRenderBackend::SetOutputSize(int width, int height) {
+    if (width <= 0 || height <= 0) return;
+    if (composeWindow_ || !device_->ownsWindow) {
+        SetLogicalSize(width, height);
+        return;
+    }
+    // The software renderer takes the hidden window's new surface at its next draw (SDL tells
+    // it through the size-changed event it sends itself).
+    SDL_Texture* current = SDL_GetRenderTarget(device_->renderer);
+    if (current) SDL_SetRenderTarget(device_->renderer, nullptr);
+    SDL_SetWindowSize(device_->window, width, height);
+    SDL_RenderSetViewport(device_->renderer, nullptr);
+    if (current) SDL_SetRenderTarget(device_->renderer, current);
+}
+
 void SdlRenderBackend::Clear(Color c) {
     SDL_SetRenderDrawColor(device_->renderer, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
     SDL_RenderClear(device_->renderer);
@@ -436,23 +451,31 @@ void SdlRenderBackend::Present() {
     const bool sameShape = std::abs(static_cast<long>(W) * logicalH_ -
                                     static_cast<long>(H) * logicalW_) <= std::max(W, H);
     if (!sameShape && W > 0 && H > 0) {
-        // Beyond the game's edges: its edges continued, softened (the picture made small with
-        // linear filtering, its outermost pixels stretched over the bars) and a little darker;
+        // Beyond the game's edges: its outermost row or column of pixels continued over the
+        // bars, softened along the edge (made small with linear filtering, on its own so that
+        // nothing inside the game, a button near the edge, bleeds in) and a little darker;
         // drawn in window pixels, since the logical viewport would clip them.
-        SDL_Texture* soft = frame;
-        int softW = logicalW_, softH = logicalH_;
-        const int div[1] = {8};
-        for (int i = 0; i < 1; ++i) {
-            const int bw = std::max(1, logicalW_ / div[i]), bh = std::max(1, logicalH_ / div[i]);
-            if (!blur_[i] || blur_[i]->Width() != bw || blur_[i]->Height() != bh)
-                blur_[i] = CreateTarget(bw, bh);
-            auto* st = blur_[i] ? dynamic_cast<SdlTexture*>(blur_[i]->AsTexture().get()) : nullptr;
-            if (!st || !st->Get() || SDL_SetRenderTarget(r, st->Get()) != 0) break;
-            SDL_SetTextureBlendMode(soft, SDL_BLENDMODE_NONE);
-            SDL_SetTextureColorMod(soft, 255, 255, 255);
-            SDL_RenderCopy(r, soft, nullptr, nullptr);
-            soft = st->Get();
-            softW = bw, softH = bh;
+        const int bw = std::max(1, logicalW_ / 8), bh = std::max(1, logicalH_ / 8);
+        const struct {
+            SDL_Rect src;  // the edge in the game's picture
+            int w, h;      // its softened copy
+        } edges[4] = {
+            {{0, 0, 1, logicalH_}, 1, bh},
+            {{logicalW_ - 1, 0, 1, logicalH_}, 1, bh},
+            {{0, 0, logicalW_, 1}, bw, 1},
+            {{0, logicalH_ - 1, logicalW_, 1}, bw, 1},
+        };
+        SDL_Texture* soft[4] = {};
+        SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(frame, 255, 255, 255);
+        for (int i = 0; i < 4; ++i) {
+            auto& t = edges_[i];
+            if (!t || t->Width() != edges[i].w || t->Height() != edges[i].h)
+                t = CreateTarget(edges[i].w, edges[i].h);
+            auto* st = t ? dynamic_cast<SdlTexture*>(t->AsTexture().get()) : nullptr;
+            if (!st || !st->Get() || SDL_SetRenderTarget(r, st->Get()) != 0) continue;
+            SDL_RenderCopy(r, frame, &edges[i].src, nullptr);
+            soft[i] = st->Get();
         }
         SDL_SetRenderTarget(r, nullptr);
         SDL_RenderSetLogicalSize(r, 0, 0);
@@ -461,21 +484,19 @@ void SdlRenderBackend::Present() {
             std::min(static_cast<float>(W) / logicalW_, static_cast<float>(H) / logicalH_);
         const float vw = logicalW_ * s, vh = logicalH_ * s;
         const float vx = (W - vw) / 2, vy = (H - vh) / 2;
-        const int sx = 1, sy = 1;
-        SDL_SetTextureBlendMode(soft, SDL_BLENDMODE_NONE);
-        SDL_SetTextureColorMod(soft, 215, 210, 212);
-        const struct {
-            SDL_Rect src;
-            SDL_FRect dst;
-        } bars[] = {
-            {{0, 0, sx, softH}, {0, 0, vx + 1, static_cast<float>(H)}},
-            {{softW - sx, 0, sx, softH}, {vx + vw - 1, 0, W - vx - vw + 1, static_cast<float>(H)}},
-            {{0, 0, softW, sy}, {0, 0, static_cast<float>(W), vy + 1}},
-            {{0, softH - sy, softW, sy}, {0, vy + vh - 1, static_cast<float>(W), H - vy - vh + 1}},
+        const SDL_FRect bars[4] = {
+            {0, vy, vx + 1, vh},
+            {vx + vw - 1, vy, W - vx - vw + 1, vh},
+            {vx, 0, vw, vy + 1},
+            {vx, vy + vh - 1, vw, H - vy - vh + 1},
         };
-        for (const auto& b : bars)
-            if (b.dst.w > 1.5f && b.dst.h > 1.5f) SDL_RenderCopyF(r, soft, &b.src, &b.dst);
-        SDL_SetTextureColorMod(soft, 255, 255, 255);
+        for (int i = 0; i < 4; ++i) {
+            if (!soft[i] || bars[i].w <= 1.5f || bars[i].h <= 1.5f) continue;
+            SDL_SetTextureBlendMode(soft[i], SDL_BLENDMODE_NONE);
+            SDL_SetTextureColorMod(soft[i], 215, 210, 212);
+            SDL_RenderCopyF(r, soft[i], nullptr, &bars[i]);
+            SDL_SetTextureColorMod(soft[i], 255, 255, 255);
+        }
         SDL_RenderSetLogicalSize(r, logicalW_, logicalH_);
     }
     SDL_SetTextureColorMod(frame, 255, 255, 255);

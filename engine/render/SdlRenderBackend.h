@@ -57,6 +57,8 @@ class SdlRenderBackend final : public RenderBackend {
     // same picture enlarged and dimmed around it, so the bars continue what is drawn (a popup's
     // dimming included) instead of staying black. ReadPixels of the window reads that picture.
     void SetLogicalSize(int width, int height);
+    // A window's backend: the logical size. A headless one: its hidden window's size.
+    void SetOutputSize(int width, int height) override;
     // The renderer's name ("software", "opengl", ...), for logs and benchmarks.
     std::string RendererName() const;
     SDL_Renderer* Renderer() const;
@@ -77,7 +79,7 @@ class SdlRenderBackend final : public RenderBackend {
     // The composed window (see SetLogicalSize): only backends made for a window.
     bool composeWindow_ = false;
     RenderTargetHandle frame_;
-    RenderTargetHandle blur_[1];  // the frame made small: enlarged again, a soft picture
+    RenderTargetHandle edges_[4];  // the frame's edges (left, right, top, bottom), softened
     SDL_Texture* FrameTexture();
     bool Composing() const { return composeWindow_ && logicalW_ > 0 && logicalH_ > 0; }
 };

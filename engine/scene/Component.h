@@ -34,6 +34,8 @@ class Component : public Object {
     bool IsActiveAndEnabled() const;
     // True from Destroy() until the component is freed at the end of the frame.
     bool IsDestroying() const { return destroying_; }
+    // Start() has run.
+    bool hasStarted() const { return started_; }
     std::uint64_t creationIndex() const { return creationIndex_; }
 
     template <typename T>

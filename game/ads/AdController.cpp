@@ -14,6 +14,7 @@
 #include "game/catalog/CatInfo.h"
 #include "game/catalog/DBManager.h"
 #include "game/popup/SecretViews.h"
+#include "game/shell/StoreWriteGuard.h"
 #include "platform/Services.h"
 
 namespace game {
@@ -64,7 +65,8 @@ void AdController::StartProgress() {
 void AdController::GetSecret(engine::GameObject* goMainCanvas) {
     if (IsClear()) return;
     const Secret granted = nextSecret;
-    Db().InsertSecret(granted.seq);
+    // Refused by the storage: nothing is granted and the count stays, so the next tap tries again.
+    if (!StoreWriteGuard::Run("the secret gift", [&] { Db().InsertSecret(granted.seq); })) return;
     GetSecretViewController::Show(goMainCanvas, granted.seq);
     nextSecret = Db().GetUserNextSecret(CatInfo::SECRET_SEASON);
     adViewCount = 0;

@@ -16,6 +16,7 @@
 #include "game/catalog/DBManager.h"
 #include "game/popup/AlertViewController.h"
 #include "game/shell/GameManager.h"
+#include "game/shell/StoreWriteGuard.h"
 #include "platform/Services.h"
 
 namespace game {
@@ -299,8 +300,9 @@ void AdsManager::WatchVideoWithGetAdItem(int catPartsItemSeq, ItemComplete after
     // only when stored, and only while the screen that asked is still there.
     auto store = [catPartsItemSeq]() -> bool {
         try {
-            DBManager().InsertGetAdItem(catPartsItemSeq);
-            return true;
+            // Refused by the storage, the player is told; the item stays locked on screen too.
+            return StoreWriteGuard::Run("the earned item",
+                                        [&] { DBManager().InsertGetAdItem(catPartsItemSeq); });
         } catch (const std::exception& e) {
             engine::log::Errorf("ads: the earned item {} could not be stored: {}", catPartsItemSeq,
                                 e.what());

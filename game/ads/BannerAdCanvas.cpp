@@ -17,6 +17,7 @@ void BannerAdCanvas::OnDestroy() {
 }
 
 void BannerAdCanvas::OnLoadedBanner(bool isShow) {
+    shown_ = isShow;
     const float y = isShow && canvasRect ? -AdsManager::GetBannerHeight(canvasRect->size()) : 0.0f;
     // Looked up again: a region made or removed since the screen was built is told correctly.
     handlers = gameObject().GetComponentsInChildren<IBannerAdHandler>(true);

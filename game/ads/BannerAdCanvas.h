@@ -18,10 +18,16 @@ class BannerAdCanvas : public engine::Component {
     std::vector<IBannerAdHandler*> handlers;
 
     void OnLoadedBanner(bool isShow);
+    // The canvas changed size (a resized window): the handlers are told again where the shown
+    // banner's edge is, as its height is in canvas units.
+    void Refresh() { OnLoadedBanner(shown_); }
 
   protected:
     void Awake() override;
     void OnDestroy() override;
+
+  private:
+    bool shown_ = false;
 };
 
 }  // namespace game

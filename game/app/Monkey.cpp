@@ -4,10 +4,13 @@
 
 #include <unistd.h>
 #include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <random>
+#include <stdexcept>
 
 #include "engine/app/Engine.h"
 #include "engine/app/ScriptDriver.h"
@@ -17,6 +20,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
+#include "game/app/MonkeyDressUp.h"
+#include "game/app/MonkeyLayout.h"
 #include "game/bg/Bg.h"
 #include "game/cat/Cat.h"
 #include "game/cat/CatPartsComponent.h"
@@ -64,9 +69,16 @@ struct Rows {
     std::vector<std::string> keys;
 };
 
-std::string Key(int group, int item, int sub, float x, float y) {
-    return fmt::format("group {} item {} layer {} at ({}, {})", group, item, sub,
-                       DBManager::FloatText(x), DBManager::FloatText(y));
+std::string Key(int group, int item, int sub, float x, float y, const std::string& text) {
+    return fmt::format("group {} item {} layer {} at ({}, {}){}", group, item, sub,
+                       DBManager::FloatText(x), DBManager::FloatText(y),
+                       text.empty() ? "" : " text \"" + text + "\"");
+}
+
+// A text's place goes through the text canvas's scale and back, which moves it by far less than
+// a thousandth of a unit; compared finer, a text the player never moved would differ.
+float TextUnits(float v) {
+    return std::round(v * 1000.0f) / 1000.0f;
 }
 
 template <typename T>
@@ -96,6 +108,23 @@ std::optional<std::string> Monkey::CheckMainCat(engine::Engine& engine,
     Bg* bg = FirstOf<Bg>(world);
     if (!cat || !bg || world.activeScene() != "MainScene") return std::nullopt;
     std::vector<std::string> screen, stored;
+    // A text's stored place, to which one on screen within rounding is taken as equal (a place
+    // on the threshold of a thousandth would otherwise differ after a trip through the scale).
+    std::map<int, std::pair<float, float>> storedText;
+    DBManager db;
+    for (bool isBg : {false, true})
+        for (const auto& r : db.GetListMainWearCatParts(isBg)) {
+            if (!r) continue;
+            const auto& item = r->catPartsItem;
+            const bool text =
+                item && item->catPartsKind &&
+                item->catPartsKind->seq == static_cast<int>(CatPartsKindType::OverlayText);
+            if (text) storedText[r->catPartsGroup] = {r->initPositionX, r->initPositionY};
+            stored.push_back(Key(r->catPartsGroup, item ? item->seq : 0, r->seq,
+                                 text ? TextUnits(r->initPositionX) : r->initPositionX,
+                                 text ? TextUnits(r->initPositionY) : r->initPositionY,
+                                 r->overText.value_or("")));
+        }
     for (const CatPartsSource* source :
          {static_cast<const CatPartsSource*>(cat), static_cast<const CatPartsSource*>(bg)}) {
         for (const CatParts* p : source->CollectCatParts()) {
@@ -104,21 +133,21 @@ std::optional<std::string> Monkey::CheckMainCat(engine::Engine& engine,
             if (p->catPartsKindType == CatPartsKindType::OverlayText) {
                 x *= DBManager::Env().textCanvasScale;
                 y *= DBManager::Env().textCanvasScale;
+                if (auto it = storedText.find(p->catPartsGroup); it != storedText.end()) {
+                    if (std::abs(x - it->second.first) < 1e-4f) x = it->second.first;
+                    if (std::abs(y - it->second.second) < 1e-4f) y = it->second.second;
+                }
+                x = TextUnits(x);
+                y = TextUnits(y);
             }
-            screen.push_back(
-                Key(p->catPartsGroup, p->catPartsItemSeq, p->catPartsSubItemSeq, x, y));
+            screen.push_back(Key(p->catPartsGroup, p->catPartsItemSeq, p->catPartsSubItemSeq, x, y,
+                                 p->overText));
         }
     }
-    DBManager db;
-    for (bool isBg : {false, true})
-        for (const auto& r : db.GetListMainWearCatParts(isBg))
-            if (r)
-                stored.push_back(Key(r->catPartsGroup, r->catPartsItem ? r->catPartsItem->seq : 0,
-                                        r->seq, r->initPositionX, r->initPositionY));
     std::sort(screen.begin(), screen.end());
     std::sort(stored.begin(), stored.end());
     if (storedRows) *storedRows = stored;
-    if (screen == stored) return std::nullopt;
+    if (screen == stored) return MonkeyDressUp::CheckTexts(engine);
     std::vector<std::string> onlyScreen, onlyStore;
     std::set_difference(screen.begin(), screen.end(), stored.begin(), stored.end(),
                         std::back_inserter(onlyScreen));
@@ -153,9 +182,10 @@ Monkey::Result Monkey::Run(engine::Engine& engine, long events, std::uint32_t se
     engine::ScriptDriver driver(engine);
     engine::Input& in = engine.input();
     auto& world = engine.world();
-    const float w = static_cast<float>(engine.screenWidth());
-    const float h = static_cast<float>(engine.screenHeight());
+    // The screen's size now: the window is resized among the events.
     auto anywhere = [&] {
+        const auto w = static_cast<float>(engine.screenWidth());
+        const auto h = static_cast<float>(engine.screenHeight());
         return engine::Vec2{std::uniform_real_distribution<float>(0, w - 1)(rng),
                             std::uniform_real_distribution<float>(0, h - 1)(rng)};
     };
@@ -171,8 +201,11 @@ Monkey::Result Monkey::Run(engine::Engine& engine, long events, std::uint32_t se
         g_event = static_cast<std::sig_atomic_t>(n);
         std::string what;
         try {
-            const int kind = pick(100);
-            if (kind < 30) {
+            // A quarter of the events are a player's use of the dress-up screen's controls.
+            const int kind = chance(0.25) ? -1 : pick(100);
+            if (kind < 0) {
+                what = MonkeyDressUp::Play(engine, driver, rng);
+            } else if (kind < 30) {
                 // A live control: a button the player can see.
                 std::vector<engine::Vec2> targets;
                 for (auto* b : world.FindObjectsOfType<engine::Button>()) {
@@ -267,11 +300,27 @@ Monkey::Result Monkey::Run(engine::Engine& engine, long events, std::uint32_t se
                     loc.SetLanguage(l);
                 }
                 engine.Step();
-            } else {
+            } else if (kind < 98) {
                 what = "pause and resume";
                 engine.SetPaused(true);
                 driver.StepFrames(3);
                 engine.SetPaused(false);
+            } else {
+                // Phones tall and short, a tablet, landscape windows, or any size at all.
+                static constexpr int shapes[][2] = {{540, 960},  {450, 1000},  {768, 1024},
+                                                    {1280, 720}, {1920, 1080}, {800, 800}};
+                int rw = 0, rh = 0;
+                if (chance(0.7)) {
+                    const auto& s = shapes[pick(static_cast<int>(std::size(shapes)))];
+                    rw = s[0], rh = s[1];
+                } else {
+                    rw = 320 + pick(1601);
+                    rh = 320 + pick(1121);
+                }
+                what = fmt::format("resize the window to {}x{}", rw, rh);
+                driver.Resize(rw, rh);
+                if (auto wrong = CheckWindowLayout(engine, rw, rh))
+                    throw std::runtime_error(*wrong);
             }
             // Animations and deferred destroys settle, as between two touches of a player; a
             // screen that has just opened gets half a second to build itself.

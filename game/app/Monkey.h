@@ -1,9 +1,11 @@
 #pragma once
 // `purrlot --monkey N --seed S`: N random player events on the headless game and the virtual
 // clock (taps anywhere and on live controls, drags of parts and of anything, the back key,
-// typing, panel toggles, language switches, pause and resume), starting from the intro screen.
-// After every event the stored main cat must equal what is on screen (CheckMainCat); the run
-// stops at the first mismatch or crash and says which seed and event it was.
+// typing, panel toggles, language switches, pause and resume, window resizes to tall, tablet,
+// landscape and random shapes), starting from the intro screen. After every event the stored
+// main cat must equal what is on screen (CheckMainCat), and after a resize the screen must be
+// laid out for the new window (CheckWindowLayout); the run stops at the first mismatch or crash
+// and says which seed and event it was.
 #include <cstdint>
 #include <optional>
 #include <ostream>

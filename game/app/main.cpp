@@ -56,10 +56,6 @@ bool ParseSize(std::string_view v, int& w, int& h) {
     return true;
 }
 
-// The game is portrait: the widest shape it lays out is a tablet's 3:4. A wider window shows it
-// at that shape, centred, between bars.
-constexpr float kWidestAspect = 3.0f / 4.0f;
-
 // Portrait, the design size 1080x1920 scaled down to fit the display.
 void DefaultWindowSize(bool headless, int& w, int& h) {
     w = 540, h = 960;
@@ -203,7 +199,7 @@ int main(int argc, char** argv) {
     engine::EngineConfig config;
     config.headless = o.headless;
     config.virtualClock = o.headless;
-    config.maxAspect = kWidestAspect;
+    config.maxAspect = game::DressUpScreen::WIDEST_ASPECT;
     if (o.width > 0)
         config.width = o.width, config.height = o.height;
     else

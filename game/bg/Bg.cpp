@@ -52,6 +52,7 @@ float Bg::WideScreenScale() {
 }
 
 void Bg::InitUISize() {
+    layoutScale_ = transform().localScale();
     const float f = WideScreenScale();
     if (f > 1) {
         const auto s = transform().localScale();
@@ -61,6 +62,13 @@ void Bg::InitUISize() {
     goSub = world.Instantiate(subPrefab, &gameObject());
     if (!goSub) goSub = world.Create("", &gameObject());
     goSub->SetName("Sub");
+}
+
+void Bg::Relayout() {
+    if (!initialized_) return;  // InitUISize scales it when it starts
+    const float f = WideScreenScale();
+    const engine::Vec3 s = layoutScale_;
+    transform().SetLocalScale(f > 1 ? engine::Vec3{f, f, s.z} : s);
 }
 
 engine::GameObject* Bg::CreatePart() {

@@ -43,6 +43,9 @@ class Bg : public BasicBehaviour, public CatPartsSource {
 
     // The wide-screen scale: the screen's width-to-height ratio over the design's.
     static float WideScreenScale();
+    // The screen was laid out again (a resized window): the wide-screen scale of the new shape,
+    // from the scale the layout gave.
+    void Relayout();
 
     std::vector<const CatParts*> CollectCatParts() const override;
 
@@ -56,6 +59,7 @@ class Bg : public BasicBehaviour, public CatPartsSource {
     engine::GameObject* CreatePart();
 
     bool initialized_ = false;
+    engine::Vec3 layoutScale_{1, 1, 1};
 };
 
 }  // namespace game

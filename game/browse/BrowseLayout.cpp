@@ -57,7 +57,7 @@ void BrowseLayout::BuildOn(engine::World&, MainCanvas& main) {
     grid->padding = {pad, pad, pad, pad};
     grid->spacing = {gap, gap};
     grid->cellSize = {cell, cell};
-    grid->columnCount = UIInfo::ITEM_COLUMN_COUNT;
+    grid->columnCount = UIInfo::GetItemColumnCount();
     itemContent->AddComponent<engine::ContentSizeFitter>()->verticalFit =
         engine::ContentSizeFitter::Fit::PreferredSize;
 

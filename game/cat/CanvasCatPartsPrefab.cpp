@@ -1,10 +1,8 @@
 #include "game/cat/CanvasCatPartsPrefab.h"
 
 #include <algorithm>
-#include <exception>
 #include <string>
 
-#include "engine/core/Log.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
@@ -17,6 +15,7 @@
 #include "game/cat/CatPartsPrefab.h"
 #include "game/catalog/CatInfo.h"
 #include "game/catalog/DBManager.h"
+#include "game/shell/StoreWriteGuard.h"
 
 namespace game {
 
@@ -125,21 +124,23 @@ void CanvasCatPartsPrefab::ResizeMaxParent() {
 }
 
 void CanvasCatPartsPrefab::UpdateData() {
-    if (inputField) StoreText(inputField->text());
+    if (!inputField) return;
+    // A text the storage refuses goes back to the stored one, so the cat shows what is kept;
+    // the player's next edit is the retry.
+    if (!StoreText(inputField->text()) && catParts)
+        inputField->SetTextWithoutNotify(Blank(catParts->overText)
+                                             ? std::string(CatInfo::OVER_TEXT_DEFAULT)
+                                             : catParts->overText);
 }
 
-void CanvasCatPartsPrefab::StoreText(const std::string& text) {
-    if (!catParts) return;
+bool CanvasCatPartsPrefab::StoreText(const std::string& text) {
+    if (!catParts) return true;
+    const std::string before = catParts->overText;
     catParts->overText = text;
-    if (!dbManager) return;
-    // The text stays on screen either way; a failed write is said in the log, and the next
-    // edit end or drag end writes it again.
-    try {
-        dbManager->UpdateCatParts(*catParts);
-    } catch (const std::exception& e) {
-        engine::log::Errorf("The text of part {} was not stored: {}", gameObject().name(),
-                            e.what());
-    }
+    if (!dbManager) return true;
+    return StoreWriteGuard::Run(
+        "the text", [&] { dbManager->UpdateCatParts(*catParts); },
+        [&] { catParts->overText = before; });
 }
 
 }  // namespace game

@@ -66,10 +66,12 @@ class CanvasCatPartsPrefab : public engine::Component {
     void ResizeParent(float width, float height);
     // The largest box, room for typing; the collider keeps its size.
     void ResizeMaxParent();
-    // Stores the field's text with the part's position.
+    // Stores the field's text with the part's position; a text the storage refuses is put back
+    // to the stored one.
     void UpdateData();
-    // Stores a text without touching the field (an edit in progress, kept on pause).
-    void StoreText(const std::string& text);
+    // Stores a text without touching the field (an edit in progress, kept on pause); false when
+    // the storage refused it (the player is told, the part keeps its stored text).
+    bool StoreText(const std::string& text);
 
   protected:
     void Awake() override;

@@ -119,6 +119,13 @@ class Cat : public BasicBehaviour, public CatPartsSource {
     // null (logged) when its layer order has no container.
     engine::GameObject* PlaceCatParts(const CatPartsSubItem& catPartsSubItem);
 
+    // --- A new layout of the screen (Cat_Layout.cpp)
+    // The screen was laid out again (a resized window) after UIInfo took the new canvas: the
+    // raised place follows the new catMoveY and the cat stands where the panel's state asks (a
+    // slide in progress ends there); the text layer takes the new canvas scale with every
+    // overlay text kept at its place on the cat (previousTextScale: the layer's scale before).
+    void Relayout(float previousTextScale);
+
   protected:
     void Start() override;
     void Update() override;

@@ -205,7 +205,10 @@ void Cat::TrashSelectedCatPartsKind(int catPartsKindSeq) {
     }
     // The kind's groups go in one statement before any object does, so a failed delete leaves
     // the screen and the store in agreement.
-    if (dbManager) dbManager->DeleteCatParts(CatInfo::MAIN_CAT_SLOT_SEQ, groups);
+    if (dbManager && !StoreWriteGuard::Run("clearing the kind", [&] {
+            dbManager->DeleteCatParts(CatInfo::MAIN_CAT_SLOT_SEQ, groups);
+        }))
+        return;
     for (auto& [group, list] : table->second) {
         for (auto* part : list) {
             RemoveHandlers(part);

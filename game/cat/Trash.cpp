@@ -40,6 +40,20 @@ void Trash::SetUp() {
     transform().SetPosition(startPosition);
 }
 
+void Trash::Relayout() {
+    if (!setUp_) return;  // SetUp reads the canvas when the can starts
+    const float s = UIInfo::canvasHeight > 0 ? UIInfo::resolutionY / UIInfo::canvasHeight : 1;
+    const auto scale = transform().localScale();
+    transform().SetLocalScale({s, s, scale.z});
+    const engine::Camera* camera = engine::Camera::main();
+    const float h = camera ? camera->orthographicSize() : 0;
+    const float z = transform().position().z;
+    startPosition = {0, UIInfo::trashMoveY - h, z};
+    endPosition = {0, startPosition.y - UIInfo::trashMoveY, z};
+    // A slide in progress ends on its new place; Update then reports its end as usual.
+    CheckFullScreenTrash();
+}
+
 void Trash::SetAlpha(float alpha) {
     color.a = alpha;
     if (sr) sr->SetColor(color);

@@ -42,6 +42,9 @@ class Trash : public engine::Component {
     void FullScreenTrash();
     // Puts the can at once where the panel's state asks for.
     void CheckFullScreenTrash();
+    // The screen was laid out again (a resized window): the can's size and places follow the
+    // new canvas, and the can goes where the panel's state asks (a slide ends there).
+    void Relayout();
 
   protected:
     void Start() override;

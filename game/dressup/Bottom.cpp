@@ -43,6 +43,13 @@ void Bottom::FullScreenBottom() {
     PlaceAt(endPosition);
 }
 
+void Bottom::Relayout() {
+    if (!initialized_) return;  // Init reads the distances when the panel starts
+    RefreshPlaces();
+    // A slide in progress ends on its new place; Update then reports its end as usual.
+    PlaceAt(UIInfo::isBottomOpen ? startPosition : endPosition);
+}
+
 // Through the panel's rectangle, so a later layout pass keeps it where the slide put it.
 void Bottom::PlaceAt(engine::Vec3 world) {
     auto* rt = gameObject().rectTransform();

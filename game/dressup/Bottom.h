@@ -28,6 +28,9 @@ class Bottom : public BasicBehaviour {
     void ToggleBottom(EndBottomAnim endBottomAnim);
     // Puts the panel on its closed place at once (no callback, the end flag untouched).
     void FullScreenBottom();
+    // The screen was laid out again (a resized window): the closed place follows the new
+    // distance, and the panel goes where its state asks (a slide ends there).
+    void Relayout();
 
   protected:
     void Start() override;

@@ -23,6 +23,7 @@
 #include "game/dressup/DBManagerComponent.h"
 #include "game/dressup/DressUpAds.h"
 #include "game/dressup/MainCanvas.h"
+#include "game/dressup/ScreenRelayout.h"
 #include "game/dressup/TextSettingHook.h"
 #include "game/popup/PopupArt.h"
 #include "game/shell/MainSceneFrame.h"
@@ -231,13 +232,9 @@ void DressUpScreen::BuildOn(engine::World& w, MainSceneParts& frame) {
     Picture(slots, "UI/bottom_panel", Look(kCream, kCream, kCreamDark, 56, 6), 64);
     GameObject* slotCells[3];
     const char* slotNames[3] = {"CatSlotContent1", "CatSlotContent2", "CatSlotContent3"};
-    const float cellH = itemH - 3 * UIInfo::PADDING - 90;
-    const float cellW = std::min((UIInfo::canvasWidth - 4 * UIInfo::PADDING) / 3, cellH * 0.76f);
-    const float left = (UIInfo::canvasWidth - 3 * cellW - 2 * UIInfo::PADDING) / 2;
     for (int i = 0; i < 3; ++i) {
-        slotCells[i] =
-            Node(w, slotNames[i], slots, {0, 1}, {0, 1}, {0, 1},
-                 {left + i * (cellW + UIInfo::PADDING), -UIInfo::PADDING}, {cellW, cellH});
+        const ScreenRelayout::Box box = ScreenRelayout::SlotCell(i, itemH);
+        slotCells[i] = Node(w, slotNames[i], slots, {0, 1}, {0, 1}, {0, 1}, box.position, box.size);
         Picture(slotCells[i], i == 0 ? "UI/slot_cell_s" : "UI/slot_cell_n",
                 Look(kCream, kCreamDark, kBrown, 24, 4), 40);
     }
@@ -288,6 +285,15 @@ void DressUpScreen::BuildOn(engine::World& w, MainSceneParts& frame) {
     trash->transform().SetPosition({0, UIInfo::trashMoveY - h, 0});
 
     main->WirePanel();
+
+    // A resized window lays the screen out again.
+    auto* relayout = root->AddComponent<ScreenRelayout>();
+    relayout->main = main;
+    relayout->kindBg = kindBg;
+    relayout->kindView = kindView;
+    relayout->slotPanel = slots;
+    relayout->laidOutWidth = engine::Screen::width();
+    relayout->laidOutHeight = engine::Screen::height();
 
     BuildAdvertsOn(w, frame, main);
 }

@@ -19,6 +19,9 @@ class DressUpScreen {
     static constexpr float PIXELS_PER_UNIT = 100;
     // Where the layout puts the cat: the top edge of the view (its rows are offsets from it).
     static constexpr float CAT_Y = DESIGN_HEIGHT / PIXELS_PER_UNIT / 2;
+    // The game is portrait: the widest shape it lays out is a tablet's 3:4 (width over height).
+    // A wider window shows it at that shape, centred, between bars.
+    static constexpr float WIDEST_ASPECT = 3.0f / 4.0f;
 
     // Registers the scene under SCENE (and the templates it uses).
     static void Register();

@@ -20,7 +20,7 @@ float RectHeight(const engine::GameObject* o) {
 }  // namespace
 
 void MainCanvas::WireScreen() {
-    UIInfo::catMoveY = UIInfo::worldSpaceCanvasScale * 300;
+    UIInfo::catMoveY = UIInfo::GetCatMoveY();
     UIInfo::bottomMoveY = (RectHeight(goKindScrollContent) + RectHeight(goItemScrollView) - 14) *
                           UIInfo::canvasResizeScaleY;
 

@@ -25,6 +25,7 @@
 #include "game/shell/AppExit.h"
 #include "game/shell/MainSceneFrame.h"
 #include "game/shell/SettingViewController.h"
+#include "game/shell/StoreWriteGuard.h"
 
 namespace game {
 
@@ -171,8 +172,11 @@ void MainCanvas::ShowAlertViewInitializationMain() {
 void MainCanvas::InitializationMain() {
     if (!dbManager) return;
     // One commit: a run that ends here keeps the old main cat or the initial one, whole.
-    dbManager->ReplaceCatPartsWithList(CatInfo::listInitCatPartsSubItem,
-                                       CatInfo::MAIN_CAT_SLOT_SEQ);
+    if (!StoreWriteGuard::Run("the initial cat", [&] {
+            dbManager->ReplaceCatPartsWithList(CatInfo::listInitCatPartsSubItem,
+                                               CatInfo::MAIN_CAT_SLOT_SEQ);
+        }))
+        return;  // the stored cat and the screen are both as they were
     if (cat) cat->LoadCat();
     if (bg) bg->LoadCat();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/localization/Localization.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
@@ -85,6 +86,8 @@ AlertViewController* AlertViewController::Show(engine::GameObject* parent, const
                                                const engine::Sprite& sprite,
                                                const AlertViewOptions* options) {
     auto* c = ShowPopup<AlertViewController>(PREFAB, parent, RegisterPrefab);
+    // What the player was told belongs in the log beside what led to it.
+    engine::log::Infof("Alert: {}", message);
     if (c) c->UpdateContent(title, message, sprite, options);
     return c;
 }

@@ -113,6 +113,7 @@ void SwipePager::BuildPages(const std::vector<Secret>& secrets) {
     built_ = true;
     panelLocation = transform().position();
     originX_ = panelLocation.x;
+    if (const auto* rt = gameObject().rectTransform()) originAnchoredX_ = rt->anchoredPosition().x;
     // A page is the canvas width: in canvas units here, in world units (screen pixels) below, so
     // pages line up with the screen on every screen size.
     widthPage = static_cast<int>(UIInfo::canvasWidth);
@@ -134,6 +135,28 @@ void SwipePager::BuildPages(const std::vector<Secret>& secrets) {
             lastX = UIInfo::canvasResizeScaleX * static_cast<float>(i * widthPage);
         }
     }
+}
+
+void SwipePager::Relayout() {
+    if (!built_) return;
+    StopRoutine(settling_);
+    widthPage = static_cast<int>(UIInfo::canvasWidth);
+    resizeWidthPage = UIInfo::canvasResizeScaleX * static_cast<float>(widthPage);
+    int i = 0;
+    for (engine::GameObject* page : gameObject().children()) {
+        auto* rt = page->rectTransform();
+        if (!rt || !page->GetComponent<SecretGalleryContent>()) continue;
+        const int o = static_cast<int>((UIInfo::canvasWidth - rt->sizeDelta().x) * 0.5f);
+        rt->SetAnchoredPosition({static_cast<float>(o + i * widthPage), rt->anchoredPosition().y});
+        ++i;
+    }
+    lastX = UIInfo::canvasResizeScaleX * static_cast<float>(std::max(0, count - 1) * widthPage);
+    if (auto* rt = gameObject().rectTransform()) {
+        const engine::Vec2 a = rt->anchoredPosition();
+        rt->SetAnchoredPosition({originAnchoredX_ - static_cast<float>(position * widthPage), a.y});
+    }
+    panelLocation = transform().position();
+    originX_ = panelLocation.x + static_cast<float>(position) * resizeWidthPage;
 }
 
 void SwipePager::OnUiBeginDrag(const engine::UiPointerEvent&) {

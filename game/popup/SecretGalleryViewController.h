@@ -68,6 +68,9 @@ class SwipePager : public engine::Component, public engine::UiDragHandler {
     // The pager's world x, moved through its rectangle so layout passes keep it.
     float WorldX() const;
     void SetWorldX(float x);
+    // The canvas changed size (a resized window): pages a canvas width apart again, the same
+    // page shown.
+    void Relayout();
 
     void OnUiBeginDrag(const engine::UiPointerEvent& e) override;
     void OnUiDrag(const engine::UiPointerEvent& e) override;
@@ -80,6 +83,7 @@ class SwipePager : public engine::Component, public engine::UiDragHandler {
     engine::Routine Settle(engine::Vec3 from, engine::Vec3 to, float seconds);
     engine::RoutineHandle settling_;
     float originX_ = 0;
+    float originAnchoredX_ = 0;  // the pager's anchored x with the first page shown
     bool built_ = false;
 };
 

@@ -54,6 +54,8 @@ class CatSlot : public BasicBehaviour {
     // Asks, then empties this slot (the one the cell shows when OK is pressed).
     void DeleteCatSlot();
     bool isEmpty() const;
+    // Init has run (the thumbnail has been drawn once).
+    bool initialized() const { return initialized_; }
 
   protected:
     void Start() override { Init(); }

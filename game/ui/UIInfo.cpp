@@ -1,5 +1,8 @@
 #include "game/ui/UIInfo.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Clock.h"
 
 namespace game {
@@ -27,8 +30,29 @@ float UIInfo::GetCanvasSpeed(float speed) {
 
 float UIInfo::GetItemScrollChildWidth() {
     // The whole-number terms stay whole; only the division is in floating point.
-    const int gaps = SPACING * (ITEM_COLUMN_COUNT - 1) + 2 * PADDING;
-    return (canvasWidth - static_cast<float>(gaps)) / static_cast<float>(ITEM_COLUMN_COUNT);
+    const int columns = GetItemColumnCount();
+    const int gaps = SPACING * (columns - 1) + 2 * PADDING;
+    return (canvasWidth - static_cast<float>(gaps)) / static_cast<float>(columns);
+}
+
+float UIInfo::GetLayoutWidth() {
+    if (!(canvasHeight > 0) || !(resolutionX > 0) || !(resolutionY > 0)) return canvasWidth;
+    return std::min(canvasWidth, canvasHeight * resolutionX / resolutionY);
+}
+
+int UIInfo::GetItemColumnCount() {
+    const float layout = GetLayoutWidth();
+    // A rounding hair wider than the design is still the design.
+    if (!(layout > 0) || canvasWidth <= layout * 1.001f) return ITEM_COLUMN_COUNT;
+    const long columns = std::lround(ITEM_COLUMN_COUNT * canvasWidth / layout);
+    return static_cast<int>(std::clamp<long>(columns, ITEM_COLUMN_COUNT, 4 * ITEM_COLUMN_COUNT));
+}
+
+float UIInfo::GetCatMoveY() {
+    const float move = worldSpaceCanvasScale * 300;
+    const float layout = GetLayoutWidth();
+    if (!(canvasWidth > 0) || layout >= canvasWidth) return move;
+    return move * layout / canvasWidth;
 }
 
 float UIInfo::GetKindScrollHeight() {

@@ -39,10 +39,25 @@ class UIInfo {
     static float GetCanvasSpeed(float speed, float deltaSeconds);
     // The same for the frame being played now.
     static float GetCanvasSpeed(float speed);
+    // The width of one item cell: the canvas width less the gaps, over the grid's columns.
     static float GetItemScrollChildWidth();
     static float GetKindScrollHeight();
     static float GetItemScrollHeight();
     static float GetSelectScrollWidth() { return canvasWidth; }
+
+    // --- Screens wider than the design (up to a tablet's 3:4). The design's rows are sized by
+    // the canvas width, which would give a wide screen a panel over 40 % of its height and a
+    // cat that rises under the banner; there the grid takes more columns, so the panel keeps
+    // about the design's share of the height, and the cat rises less, in the same proportion.
+    // The canvas width of the design's shape at this canvas height (the canvas width itself on
+    // screens as narrow as the design or narrower, and before the canvas is measured).
+    static float GetLayoutWidth();
+    // The item grid's columns: ITEM_COLUMN_COUNT up to the design's shape, more beyond it, in
+    // proportion to the width.
+    static int GetItemColumnCount();
+    // How far the cat moves with the panel, in world units: worldSpaceCanvasScale x 300 up to
+    // the design's shape, in proportion to the layout width beyond it.
+    static float GetCatMoveY();
 };
 
 }  // namespace game

@@ -133,6 +133,9 @@ TEST_F(HeadlessDriverTest, FailingLinesSayWhereAndWhy) {
         {"screenshot sub/../../outside.png\n", 1, "cannot leave"},
         {"screenshot /tmp/outside.png\n", 1, "relative"},
         {"move 1 2\n", 1, "press first"},
+        {"resize 1280\n", 1, "width and a height"},
+        {"resize 1280 x\n", 1, "width and a height"},
+        {"resize 10 720\n", 1, "64 to 8192"},
         {"press Button\nrelease\nrelease\n", 3, "press first"},
         {"press Button\npress Button\n", 2, "another press"},
     };
@@ -155,9 +158,11 @@ TEST_F(HeadlessDriverTest, FailingLinesSayWhereAndWhy) {
 TEST_F(HeadlessDriverTest, CheckReadsEveryLineAndPlaysNone) {
     engine::ScriptDriver d(*eng, dir);
     const double before = eng->clock().time();
-    const auto ok = d.Check("wait 3600\nframes 216000\ntap Nothing\ndrag A to B\nquit\nback\n");
+    const auto ok = d.Check(
+        "wait 3600\nframes 216000\ntap Nothing\ndrag A to B\nresize 1280 720\nquit\nback\n");
     EXPECT_TRUE(ok.ok) << ok.message;
     EXPECT_EQ(eng->clock().time(), before);  // nothing was played
+    EXPECT_FALSE(eng->resizePending());
     EXPECT_EQ(d.Check("press Nothing\nmove 3 4\nrelease\nrelease\n").line, 4);
     const auto bad = d.Check("tap Nothing\ndrag A 1\n");
     EXPECT_FALSE(bad.ok);

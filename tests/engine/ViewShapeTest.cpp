@@ -46,3 +46,51 @@ TEST(ViewShapeTest, AHeadlessWideOutputIsTheViewAlone) {
 }
 
 }  // namespace
+
+namespace {
+
+// A drag-resize gives many sizes in a row: the view takes the last one once it holds still, and
+// never while a finger is down (a drag or a scroll ends on the layout it began on).
+TEST(ViewShapeTest, AResizeIsTakenOnceItHoldsStillAndNoPressIsHeld) {
+    engine::EngineConfig c;
+    c.headless = true;
+    c.virtualClock = true;
+    c.width = 540;
+    c.height = 960;
+    c.maxAspect = 0.75f;
+    engine::Engine eng(std::move(c));
+    ASSERT_TRUE(eng.ok());
+    auto stepSeconds = [&eng](double s) {
+        for (int i = 0; i < static_cast<int>(s * 60 + 0.5); ++i) eng.Step();
+    };
+
+    for (int w : {700, 900, 1100, 1280}) {
+        eng.ResizeOutput(w, 720);
+        eng.Step();
+        EXPECT_EQ(engine::Screen::width(), 540);  // still the first layout
+    }
+    stepSeconds(engine::Engine::kResizeSettleSeconds + 0.05);
+    EXPECT_FALSE(eng.resizePending());
+    EXPECT_EQ(engine::Screen::width(), 540);
+    EXPECT_EQ(engine::Screen::height(), 720);
+    eng.Step();
+    EXPECT_EQ(eng.Screenshot().height, 720);
+
+    eng.input().InjectPointerDown({100, 100});
+    eng.Step();
+    eng.ResizeOutput(540, 960);
+    stepSeconds(1);
+    EXPECT_TRUE(eng.resizePending());
+    EXPECT_EQ(engine::Screen::height(), 720);
+    eng.input().InjectPointerUp({100, 100});
+    eng.Step();
+    eng.Step();
+    EXPECT_FALSE(eng.resizePending());
+    EXPECT_EQ(engine::Screen::height(), 960);
+    EXPECT_EQ(eng.outputSize(), (std::pair{540, 960}));
+
+    eng.ResizeOutput(0, 500);  // no size: nothing changes
+    EXPECT_FALSE(eng.resizePending());
+}
+
+}  // namespace

@@ -16,6 +16,7 @@ namespace {
 class MonkeyTest : public ShellTest {
   protected:
     void SetUp() override {
+        maxAspect = game::DressUpScreen::WIDEST_ASPECT;
         ShellTest::SetUp();
         game::DBManager::Env() = {};
         game::DressUpScreen::Register();

@@ -91,6 +91,39 @@ TEST_F(PopupViewsTest, PagerSwipesBetweenPagesAndStopsAtTheLast) {
     }
 }
 
+TEST_F(PopupViewsTest, AResizedGalleryKeepsItsPageAndPagesAScreenApart) {
+    SwipePager* pager = Gallery(3);
+    driver->DragFromTo({300, 480}, {30, 480});
+    Seconds(1);
+    ASSERT_EQ(pager->position, 1);
+
+    // A tablet's shape: the canvas grows wider; the screen lays the gallery out again.
+    driver->Resize(768, 1024);
+    auto* c = canvas->GetComponent<engine::Canvas>();
+    c->FitScreen(768, 1024);
+    UIInfo::SetCanvasMetrics(1080, 1920, c->size().x, c->size().y,
+                             canvas->transform().localScale().x);
+    pager->Relayout();
+    Frames(2);
+    auto pageCentre = [&](int i) {
+        const auto r = engine->ScreenRect(*pager->gameObject().children()[i]);
+        return r ? r->x + r->w / 2 : -1.0f;
+    };
+    EXPECT_EQ(pager->position, 1);
+    EXPECT_NEAR(pageCentre(1), 384, 1);  // the same gift, in the middle of the wider screen
+    EXPECT_NEAR(pager->resizeWidthPage, 768, 0.5f);
+    driver->DragFromTo({400, 500}, {40, 500});
+    Seconds(1);
+    EXPECT_EQ(pager->position, 2);
+    EXPECT_NEAR(pageCentre(2), 384, 1);
+    driver->DragFromTo({250, 500}, {740, 500});
+    Seconds(1);
+    driver->DragFromTo({250, 500}, {740, 500});
+    Seconds(1);
+    EXPECT_EQ(pager->position, 0);
+    EXPECT_NEAR(pageCentre(0), 384, 1);
+}
+
 TEST_F(PopupViewsTest, ProgressNoticeAndFlash) {
     auto* overlay = OverlayViewController::Show(canvas);
     overlay->SetProgress(0.4f);

@@ -34,6 +34,7 @@ void ShellTest::SetUp() {
     engine::EngineConfig cfg;
     cfg.width = width;
     cfg.height = height;
+    cfg.maxAspect = maxAspect;
     cfg.headless = true;
     cfg.virtualClock = true;
     cfg.targetFps = 0;

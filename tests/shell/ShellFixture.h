@@ -37,4 +37,5 @@ class ShellTest : public ::testing::Test {
     std::unique_ptr<engine::Engine> engine;
     std::unique_ptr<engine::ScriptDriver> driver;
     int width = 540, height = 960;
+    float maxAspect = 0;  // the game's widest view shape; 0: any
 };
