@@ -366,6 +366,11 @@ void Preferences::DeleteAll() {
     values_.clear();
 }
 
+void Preferences::SetWriter(Writer writer) {
+    std::lock_guard lock(mutex_);
+    writer_ = std::move(writer);
+}
+
 bool Preferences::Save() {
     std::lock_guard lock(mutex_);
     EnsureLoaded();
@@ -387,7 +392,9 @@ bool Preferences::SaveLocked() {
     // than failing the whole save.
     const std::string text = root.dump(1, '\t', false, json::error_handler_t::replace) + "\n";
     std::string error;
-    if (!Paths::WriteText(file_, text, &error)) {
+    const bool written =
+        writer_ ? writer_(file_, text, &error) : Paths::WriteText(file_, text, &error);
+    if (!written) {
         if (!lastSaveFailed_) log::Errorf("Preferences: save failed: {}", error);
         lastSaveFailed_ = true;
         return false;  // still dirty: the next frame tries again

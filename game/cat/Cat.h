@@ -107,8 +107,9 @@ class Cat : public BasicBehaviour, public CatPartsSource {
     // that has no entry, from `nextCatPartsGroup` on, and appends their records.
     void CreateEmptyNotRemoveCatParts(std::vector<const CatParts*>& listAddCatParts,
                                       int nextCatPartsGroup);
-    // Takes off every placement of a kind, then recomputes the hidden kinds.
-    void TrashSelectedCatPartsKind(int catPartsKindSeq);
+    // Takes off every placement of a kind, then recomputes the hidden kinds; false (nothing
+    // changed) when the store refused.
+    bool TrashSelectedCatPartsKind(int catPartsKindSeq);
     // One layer as a part object in its container, wired like every part of the main cat;
     // null (logged) when its layer order has no container.
     engine::GameObject* PlaceCatParts(const CatPartsSubItem& catPartsSubItem);
