@@ -209,6 +209,7 @@ void Preferences::Open(fs::path file) {
     values_.clear();
     dirty_ = false;
     lastSaveFailed_ = false;
+    refusalTold_ = false;
     loaded_ = false;
     EnsureLoaded();
 }
@@ -371,10 +372,26 @@ void Preferences::SetWriter(Writer writer) {
     writer_ = std::move(writer);
 }
 
-bool Preferences::Save() {
+void Preferences::SetRefusalHandler(std::function<bool()> handler) {
     std::lock_guard lock(mutex_);
-    EnsureLoaded();
-    return SaveLocked();
+    refusalHandler_ = std::move(handler);
+}
+
+bool Preferences::Save() {
+    std::function<bool()> tell;
+    bool saved = false;
+    {
+        std::lock_guard lock(mutex_);
+        EnsureLoaded();
+        saved = SaveLocked();
+        if (!saved && !refusalTold_) tell = refusalHandler_;
+    }
+    // Unlocked: telling the player may read settings (a popup's sound).
+    if (tell && tell()) {
+        std::lock_guard lock(mutex_);
+        if (lastSaveFailed_) refusalTold_ = true;
+    }
+    return saved;
 }
 
 bool Preferences::SaveLocked() {
@@ -401,6 +418,7 @@ bool Preferences::SaveLocked() {
     }
     if (lastSaveFailed_) log::Info("Preferences: saved again");
     lastSaveFailed_ = false;
+    refusalTold_ = false;
     dirty_ = false;
     return true;
 }

@@ -45,6 +45,9 @@ class Preferences {
     using Writer =
         std::function<bool(const std::filesystem::path&, std::string_view, std::string*)>;
     void SetWriter(Writer writer);
+    // Who tells the player that settings cannot be saved: called after a failed Save (outside
+    // the store's lock) until it answers true, then not again until a save goes through.
+    void SetRefusalHandler(std::function<bool()> handler);
 
     // Each byte that is not part of valid UTF-8 becomes U+FFFD (the file is read through it, so
     // one bad byte cannot cost every other entry).
@@ -67,6 +70,8 @@ class Preferences {
     bool dirty_ = false;
     bool lastSaveFailed_ = false;  // log a failing disk once, not every frame
     Writer writer_;
+    std::function<bool()> refusalHandler_;
+    bool refusalTold_ = false;
 };
 
 }  // namespace engine

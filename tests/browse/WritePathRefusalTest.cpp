@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "BrowseFixture.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Preferences.h"
 #include "engine/localization/Localization.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -195,6 +197,36 @@ INSTANTIATE_TEST_SUITE_P(EveryWritePath, WritePathTest,
                                     (std::get<1>(info.param) == Refusal::Full ? "_Full"
                                                                               : "_ReadOnly");
                          });
+
+// The settings live in a file of their own: refused, they stay as the player set them, the player
+// is told once, and the end of a later frame saves them.
+TEST_F(DressUpTest, ASettingThatCannotBeSavedIsToldOnceAndSavedOnceStorageIsBack) {
+    StartGame();
+    bool full = true;
+    auto& prefs = engine::Preferences::Instance();
+    prefs.SetWriter([&](const std::filesystem::path& p, std::string_view text, std::string* why) {
+        if (!full) return engine::Paths::WriteText(p, text, why);
+        *why = "No space left on device";
+        return false;
+    });
+    Tap("ButtonSetting");
+    Frames(20);
+    Tap("SettingView/Panel/BgmRow/Switch");
+    Frames(20);
+    EXPECT_EQ(AlertMessage(), engine::Localization::Instance().Get("Texts.SavingNotPossible"));
+    Shot("setting_refused");
+    DismissAlert();
+    Tap("SettingView/Panel/SoundEffectRow/Switch");  // refused again: not told again
+    Frames(60);
+    EXPECT_EQ(AlertMessage(), "");
+
+    full = false;
+    Frames(1);
+    prefs.SetWriter({});
+    prefs.Open(dir / "prefs.json");
+    EXPECT_EQ(prefs.GetInt("SettingBgm", -1), 0);
+    EXPECT_EQ(prefs.GetInt("SettingSoundEffect", -1), 0);
+}
 
 }  // namespace
 }  // namespace browse_test

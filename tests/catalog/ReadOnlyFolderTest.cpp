@@ -1,7 +1,7 @@
 // A data folder the player's account may not write, for real: the store runs in a child process
 // as a normal user (tests run as root, and root writes anywhere), the folder made read-only with
 // chmod. It must behave as full storage does. Where no normal user can be had the test fails,
-// unless PURRLOT_ALLOW_NO_READONLY_TEST=1 lets it skip.
+// unless PURRLOT_ALLOW_SKIP=1 lets it skip.
 #include <fcntl.h>
 #include <grp.h>
 #include <sys/stat.h>
@@ -11,13 +11,17 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "catalog/CatalogFixture.h"
 #include "game/cat/CatParts.h"
 #include "game/catalog/CatInfo.h"
 #include "game/shell/StoreWriteGuard.h"
+#include "support/MissingPiece.h"
 
 namespace catalog_test {
 namespace {
@@ -36,7 +40,8 @@ struct ChildAnswer {
 };
 
 // Runs `body` in a child process as a normal user and hands back what it reported.
-ChildAnswer AsNormalUser(const fs::path& tree, const std::function<std::string()>& body) {
+// `body` may also write to the pipe itself (the program's output) through the descriptor.
+ChildAnswer AsNormalUser(const fs::path& tree, const std::function<std::string(int)>& body) {
     if (::geteuid() == 0) {
         std::error_code ec;
         if (::chown(tree.c_str(), kNobody, kNogroup) != 0) return {false, "no user: chown"};
@@ -56,7 +61,7 @@ ChildAnswer AsNormalUser(const fs::path& tree, const std::function<std::string()
             out = std::string("no user: ") + std::strerror(errno);
         } else {
             try {
-                out = body();
+                out = body(fds[1]);
             } catch (const std::exception& e) {
                 out += std::string("\nthrew: ") + e.what();
             }
@@ -94,6 +99,11 @@ std::string MakeReadOnly(const fs::path& dir) {
     return "";
 }
 
+// The test's verdict on a child that could not look.
+void NoRealFolderFor(const std::string& why) {
+    PURRLOT_REQUIRE_PIECE(false, "no real read-only folder (" << why << ")");
+}
+
 class ReadOnlyFolderTest : public StoreTest {
   protected:
     void SetUp() override {
@@ -104,13 +114,6 @@ class ReadOnlyFolderTest : public StoreTest {
     void TearDown() override {
         ::chmod(dataDir_.c_str(), 0755);
         StoreTest::TearDown();
-    }
-    // The test's verdict on a child that could not look.
-    void NoRealFolder(const std::string& why) {
-        const char* allow = std::getenv("PURRLOT_ALLOW_NO_READONLY_TEST");
-        if (allow && std::string(allow) == "1") GTEST_SKIP() << why;
-        FAIL() << "no real read-only folder (" << why
-               << "); set PURRLOT_ALLOW_NO_READONLY_TEST=1 to skip";
     }
     // Init as the intro screen runs it: "ok" or the problem, and whether saving is blocked.
     std::string Start() {
@@ -127,7 +130,7 @@ class ReadOnlyFolderTest : public StoreTest {
 };
 
 TEST_F(ReadOnlyFolderTest, AFirstStartAsksAndARetryGoesOnOnceTheFolderTakesFilesAgain) {
-    const auto answer = AsNormalUser(root_, [&]() -> std::string {
+    const auto answer = AsNormalUser(root_, [&](int) -> std::string {
         if (auto why = MakeReadOnly(dataDir_); !why.empty()) return why;
         std::string s = "first start: " + Start();
         s += fmt::format("; files left: {}",
@@ -140,7 +143,7 @@ TEST_F(ReadOnlyFolderTest, AFirstStartAsksAndARetryGoesOnOnceTheFolderTakesFiles
     });
     if (!answer.ran || answer.report.starts_with("no user") ||
         answer.report.starts_with("not read-only") || answer.report.starts_with("chmod"))
-        return NoRealFolder(answer.report);
+        return NoRealFolderFor(answer.report);
     EXPECT_EQ(answer.report,
               "first start: failed, storage full; files left: 0; retry: ok; main cat rows: 3");
 }
@@ -152,7 +155,7 @@ TEST_F(ReadOnlyFolderTest, APlayedGameStartsAndARefusedWriteIsToldAndUndone) {
         "INSERT INTO TB_WEAR_CAT_PARTS VALUES (3, -2, 11, 30, 18, '0.5', '-1.25', '', 0, 0, 0);");
     ASSERT_TRUE(engine::Preferences::Instance().Save());
     const auto main = SlotRows(WorkingCopy(), CatInfo::MAIN_CAT_SLOT_SEQ);
-    const auto answer = AsNormalUser(root_, [&]() -> std::string {
+    const auto answer = AsNormalUser(root_, [&](int) -> std::string {
         if (auto why = MakeReadOnly(dataDir_); !why.empty()) return why;
         // Nothing to rewrite: the game opens and says nothing.
         std::string s = "start: " + Start();
@@ -194,11 +197,89 @@ TEST_F(ReadOnlyFolderTest, APlayedGameStartsAndARefusedWriteIsToldAndUndone) {
     });
     if (!answer.ran || answer.report.starts_with("no user") ||
         answer.report.starts_with("not read-only") || answer.report.starts_with("chmod"))
-        return NoRealFolder(answer.report);
+        return NoRealFolderFor(answer.report);
     EXPECT_EQ(answer.report,
               "start: ok; main cat kept: yes; refused; refused; undone 2, told 1; main cat kept: "
               "yes; start that writes: ok, saving blocked; main cat kept: yes; preferences kept "
               "for later: yes");
+}
+
+std::string English(const std::string& key) {
+    std::ifstream in(fs::path(PURRLOT_SOURCE_DIR) / "assets/text/localization.json");
+    const auto table = nlohmann::json::parse(in, nullptr, false);
+    const auto entries = table.is_object() ? table.value("entries", nlohmann::json::object())
+                                           : nlohmann::json::object();
+    return entries.contains(key) ? entries[key].value("English", key) : key;
+}
+
+// The game itself, as the player meets it: a second start in a folder that has turned read-only
+// opens the dress-up screen; a pick is undone and told, and so is a setting.
+TEST(ReadOnlyFolderProgramTest, TheGameOpensAndTellsWhenAPickOrASettingCannotBeSaved) {
+    const fs::path bin = fs::path(PURRLOT_BIN_DIR) / "purrlot";
+    PURRLOT_REQUIRE_PIECE(fs::exists(bin), "purrlot not built");
+    const fs::path root = fs::temp_directory_path() / fmt::format("purrlot-ro-{}", ::getpid());
+    fs::remove_all(root);
+    const fs::path data = root / "data";
+    fs::create_directories(data);
+    auto script = [&](const std::string& name, const std::string& lines) {
+        std::ofstream(root / name) << lines;
+        return (root / name).string();
+    };
+    const auto args = [&](const std::string& file) {
+        return std::vector<std::string>{bin.string(), "--headless", "--script", file,
+                                        "--data-dir", data.string(), "--screenshot-dir",
+                                        root.string(), "--consent", "granted",
+                                        "--window", "540x960"};
+    };
+    const auto first = script("first.txt", "wait 6\nquit\n");
+    const auto second = script("second.txt",
+                               "wait 6\ntap Kind:11\nframes 5\ntap Item:11:0005\nframes 30\n"
+                               "tap AlertView/Panel/OkButton\nframes 20\ntap ButtonSetting\n"
+                               "frames 20\ntap SettingView/Panel/BgmRow/Switch\nframes 30\nquit\n");
+    auto run = [](const std::vector<std::string>& argv, int out) {
+        ::dup2(out, 1);
+        ::dup2(out, 2);
+        std::vector<char*> raw;
+        for (const auto& a : argv) raw.push_back(const_cast<char*>(a.c_str()));
+        raw.push_back(nullptr);
+        ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+        ::execv(raw[0], raw.data());
+        return std::string("no exec: ") + std::strerror(errno);
+    };
+    // A first start with a writable folder, as the player had it; the review prompt answered.
+    const auto made = AsNormalUser(root, [&](int out) { return run(args(first), out); });
+    ASSERT_TRUE(made.ran) << made.report;
+    if (made.report.starts_with("no user")) return NoRealFolderFor(made.report);
+    {
+        engine::Preferences prefs;
+        prefs.Open(data / "prefs.json");
+        prefs.SetInt("isWriteReview", 1);
+        ASSERT_TRUE(prefs.Save());
+    }
+    const auto main = SlotRows(data / "dressup.s3db", CatInfo::MAIN_CAT_SLOT_SEQ);
+    ASSERT_FALSE(main.empty());
+    std::vector<std::string> files;
+    for (const auto& e : fs::directory_iterator(data)) files.push_back(e.path().filename());
+
+    const auto played = AsNormalUser(root, [&](int out) -> std::string {
+        if (auto why = MakeReadOnly(data); !why.empty()) return why;
+        return run(args(second), out);
+    });
+    if (played.report.starts_with("no user") || played.report.starts_with("not read-only") ||
+        played.report.starts_with("chmod"))
+        return NoRealFolderFor(played.report);
+    ASSERT_TRUE(played.ran) << played.report;
+    const std::string& out = played.report;
+    EXPECT_NE(out.find("Alert: " + English("Texts.SavingNotPossible")), std::string::npos) << out;
+    EXPECT_NE(out.find("Alert: " + English("Texts.SaveFailed")), std::string::npos) << out;
+    EXPECT_EQ(out.find("script line"), std::string::npos) << out;
+    ::chmod(data.c_str(), 0755);
+    EXPECT_EQ(SlotRows(data / "dressup.s3db", CatInfo::MAIN_CAT_SLOT_SEQ), main);
+    std::vector<std::string> after;
+    for (const auto& e : fs::directory_iterator(data)) after.push_back(e.path().filename());
+    EXPECT_EQ(after, files);
+    fs::remove_all(root);
 }
 
 }  // namespace

@@ -286,9 +286,9 @@ TEST_F(StartupTest, PreferencesThatCannotBeSavedAtStartAreToldAndKeptUntilTheyCa
     Shot("intro_start_prefs_refused");
     Tap("IntroCanvas/StartNotice/Panel/OkButton");
     ASSERT_TRUE(RunUntil([&] { return OnMainScene(); }, 4));
-    Seconds(1);  // every frame tried again, quietly
+    Seconds(1);  // every frame tried again, quietly: the start has told the player
     EXPECT_GT(refused, 2);
-    EXPECT_EQ(Find("IntroCanvas/StartNotice"), nullptr);
+    EXPECT_EQ(VisiblePopups(), 0);
     EXPECT_FALSE(std::filesystem::exists(dir / "prefs.json"));
     EXPECT_EQ(engine::Preferences::Instance().GetInt(std::string(game::DBManager::DB_VERSION_KEY)),
               1);
