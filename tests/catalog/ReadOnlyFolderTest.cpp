@@ -249,8 +249,8 @@ TEST(ReadOnlyFolderProgramTest, TheGameOpensAndTellsWhenAPickOrASettingCannotBeS
     };
     // A first start with a writable folder, as the player had it; the review prompt answered.
     const auto made = AsNormalUser(root, [&](int out) { return run(args(first), out); });
-    ASSERT_TRUE(made.ran) << made.report;
     if (made.report.starts_with("no user")) return NoRealFolderFor(made.report);
+    ASSERT_TRUE(made.ran) << made.report;
     {
         engine::Preferences prefs;
         prefs.Open(data / "prefs.json");
