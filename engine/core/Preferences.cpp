@@ -209,6 +209,7 @@ void Preferences::Open(fs::path file) {
     values_.clear();
     dirty_ = false;
     lastSaveFailed_ = false;
+    refusalTold_ = false;
     loaded_ = false;
     EnsureLoaded();
 }
@@ -366,10 +367,31 @@ void Preferences::DeleteAll() {
     values_.clear();
 }
 
-bool Preferences::Save() {
+void Preferences::SetWriter(Writer writer) {
     std::lock_guard lock(mutex_);
-    EnsureLoaded();
-    return SaveLocked();
+    writer_ = std::move(writer);
+}
+
+void Preferences::SetRefusalHandler(std::function<bool()> handler) {
+    std::lock_guard lock(mutex_);
+    refusalHandler_ = std::move(handler);
+}
+
+bool Preferences::Save() {
+    std::function<bool()> tell;
+    bool saved = false;
+    {
+        std::lock_guard lock(mutex_);
+        EnsureLoaded();
+        saved = SaveLocked();
+        if (!saved && !refusalTold_) tell = refusalHandler_;
+    }
+    // Unlocked: telling the player may read settings (a popup's sound).
+    if (tell && tell()) {
+        std::lock_guard lock(mutex_);
+        if (lastSaveFailed_) refusalTold_ = true;
+    }
+    return saved;
 }
 
 bool Preferences::SaveLocked() {
@@ -387,13 +409,16 @@ bool Preferences::SaveLocked() {
     // than failing the whole save.
     const std::string text = root.dump(1, '\t', false, json::error_handler_t::replace) + "\n";
     std::string error;
-    if (!Paths::WriteText(file_, text, &error)) {
+    const bool written =
+        writer_ ? writer_(file_, text, &error) : Paths::WriteText(file_, text, &error);
+    if (!written) {
         if (!lastSaveFailed_) log::Errorf("Preferences: save failed: {}", error);
         lastSaveFailed_ = true;
         return false;  // still dirty: the next frame tries again
     }
     if (lastSaveFailed_) log::Info("Preferences: saved again");
     lastSaveFailed_ = false;
+    refusalTold_ = false;
     dirty_ = false;
     return true;
 }

@@ -4,6 +4,7 @@
 // app pauses and when it quits. Unreadable entries are dropped one by one; only a file that
 // cannot be read at all (or one over 1 MB) yields defaults and is kept aside.
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -40,6 +41,14 @@ class Preferences {
     bool Save();
     bool IsDirty() const;
 
+    // How the file is written; the default is Paths::WriteText. Tests put a failing disk here.
+    using Writer =
+        std::function<bool(const std::filesystem::path&, std::string_view, std::string*)>;
+    void SetWriter(Writer writer);
+    // Who tells the player that settings cannot be saved: called after a failed Save (outside
+    // the store's lock) until it answers true, then not again until a save goes through.
+    void SetRefusalHandler(std::function<bool()> handler);
+
     // Each byte that is not part of valid UTF-8 becomes U+FFFD (the file is read through it, so
     // one bad byte cannot cost every other entry).
     static std::string RepairUtf8(std::string_view text, int* replaced = nullptr);
@@ -60,6 +69,9 @@ class Preferences {
     mutable std::map<std::string, Value> values_;
     bool dirty_ = false;
     bool lastSaveFailed_ = false;  // log a failing disk once, not every frame
+    Writer writer_;
+    std::function<bool()> refusalHandler_;
+    bool refusalTold_ = false;
 };
 
 }  // namespace engine

@@ -37,6 +37,7 @@ platform::DesktopAdvertisingSdk* DesktopSdk() {
 
 TestAdOverlay* TestAdOverlay::Create(engine::World& world) {
     engine::GameObject* root = world.Create("TestAdLayer");
+    root->SetTag(kit::ADVERT_LAYER_TAG);
     root->AddComponent<engine::RectTransform>();
     auto* canvas = root->AddComponent<engine::Canvas>();
     canvas->SetSortingOrder(SORTING_ORDER);

@@ -164,6 +164,7 @@ struct Player {
         engine::GameObject* part =
             parts[static_cast<std::size_t>(Pick(static_cast<int>(parts.size())))];
         if (!TapShown(part)) return OffScreen(part);
+        const std::string name = part->name();  // the edit's end may destroy the part
         driver.StepFrames(3);
         auto& in = e.input();
         const int erase = Pick(4) == 0 ? 60 : Pick(6);
@@ -191,8 +192,7 @@ struct Player {
                 driver.RunLine("key Return", nullptr);
                 how = "Return";
         }
-        return fmt::format("edit {}: {} erased, \"{}\" typed, ended by {}", part->name(), erase, t,
-                           how);
+        return fmt::format("edit {}: {} erased, \"{}\" typed, ended by {}", name, erase, t, how);
     }
 
     std::string DragText() {
@@ -205,8 +205,9 @@ struct Player {
         engine::Vec2 to{Between(0, static_cast<float>(e.screenWidth()) - 1),
                         Between(0, static_cast<float>(e.screenHeight()) - 1)};
         if (const auto trash = Chance(0.3) ? Shown(Active("Trash")) : std::nullopt) to = *trash;
+        const std::string name = part->name();  // the trash can destroys it
         driver.DragFromTo(*from, to, 2 + Pick(10));
-        return fmt::format("drag {} to ({:.0f}, {:.0f})", part->name(), to.x, to.y);
+        return fmt::format("drag {} to ({:.0f}, {:.0f})", name, to.x, to.y);
     }
 
     std::string Slots() {
@@ -256,7 +257,8 @@ std::string MonkeyDressUp::Play(engine::Engine& engine, engine::ScriptDriver& dr
     // Mostly a player closes a popup before going on (the other events answer them at random).
     for (auto* popup : engine.world().FindGameObjectsWithTag(POPUP_TAG))
         if (!popup->IsDestroying() && popup->activeInHierarchy() && p.Chance(0.8)) {
-            const std::string name = popup->name();  // the back key destroys it
+            // Named first: the back key's frame destroys the popup.
+            const std::string name = popup->name();
             driver.RunLine("back", nullptr);
             return "close " + name + " with the back key";
         }

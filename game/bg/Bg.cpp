@@ -123,7 +123,8 @@ void Bg::TakeOff(BgGroupTable& table) {
     std::vector<int> groups;
     for (const auto& [group, list] : table)
         if (AnyAlive(list)) groups.push_back(group);
-    if (dbManager && !StoreWriteGuard::Run("taking off the background", [&] {
+    // Nothing to delete is no write: it must not pass for storage that takes writes again.
+    if (dbManager && !groups.empty() && !StoreWriteGuard::Run("taking off the background", [&] {
             dbManager->DeleteCatParts(CatInfo::MAIN_CAT_SLOT_SEQ, groups);
         }))
         return;

@@ -85,8 +85,11 @@ void ItemContent::OfferAdvert() {
 void ItemContent::RewardItem(const CatPartsItemPtr& catPartsItem, engine::GameObject* parent) {
     if (!catPartsItem) return;
     // Recorded before the alert, so a run that ends while it shows keeps the item. The store
-    // needs no scene: this holds also when the cell has gone while the advert played.
-    DBManager().InsertGetAdItem(catPartsItem->seq);
+    // needs no scene: this holds also when the cell has gone while the advert played. Refused
+    // by the storage, the item stays locked on screen as in the store and the player is told.
+    if (!StoreWriteGuard::Run("the earned item",
+                              [&] { DBManager().InsertGetAdItem(catPartsItem->seq); }))
+        return;
     catPartsItem->isGetAd = true;
     AlertViewController::Show(parent, "", Localize("Texts.GotIt"), catPartsItem->spItemIcon,
                               nullptr);

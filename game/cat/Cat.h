@@ -108,8 +108,9 @@ class Cat : public BasicBehaviour, public CatPartsSource {
     // that has no entry, from `nextCatPartsGroup` on, and appends their records.
     void CreateEmptyNotRemoveCatParts(std::vector<const CatParts*>& listAddCatParts,
                                       int nextCatPartsGroup);
-    // Takes off every placement of a kind, then recomputes the hidden kinds.
-    void TrashSelectedCatPartsKind(int catPartsKindSeq);
+    // Takes off every placement of a kind, then recomputes the hidden kinds; false (nothing
+    // changed) when the store refused.
+    bool TrashSelectedCatPartsKind(int catPartsKindSeq);
     // A pick is shown at once and committed on the committer thread; this hears how that
     // went. A commit the store refused puts the cat back as stored (it never held the pick) and
     // tells the player through the store-write guard. `wait`: block until the commit is done

@@ -193,10 +193,10 @@ void Cat::CreateEmptyNotRemoveCatParts(std::vector<const CatParts*>& listAddCatP
     }
 }
 
-void Cat::TrashSelectedCatPartsKind(int catPartsKindSeq) {
+bool Cat::TrashSelectedCatPartsKind(int catPartsKindSeq) {
     SettlePick();
     auto table = hashtableCatPartsKindPrefab.find(catPartsKindSeq);
-    if (table == hashtableCatPartsKindPrefab.end()) return;
+    if (table == hashtableCatPartsKindPrefab.end()) return true;
     std::vector<int> groups;
     for (const auto& [group, list] : table->second) {
         if (list.empty()) continue;
@@ -204,11 +204,12 @@ void Cat::TrashSelectedCatPartsKind(int catPartsKindSeq) {
         groups.push_back(last ? last->catPartsGroup : group);
     }
     // The kind's groups go in one statement before any object does, so a failed delete leaves
-    // the screen and the store in agreement.
-    if (dbManager && !StoreWriteGuard::Run("clearing the kind", [&] {
+    // the screen and the store in agreement. Nothing to delete is no write: it must not pass
+    // for storage that takes writes again.
+    if (dbManager && !groups.empty() && !StoreWriteGuard::Run("clearing the kind", [&] {
             dbManager->DeleteCatParts(CatInfo::MAIN_CAT_SLOT_SEQ, groups);
         }))
-        return;
+        return false;
     for (auto& [group, list] : table->second) {
         for (auto* part : list) {
             RemoveHandlers(part);
@@ -217,6 +218,7 @@ void Cat::TrashSelectedCatPartsKind(int catPartsKindSeq) {
     }
     table->second.clear();
     RefreshRemovedKinds();
+    return true;
 }
 
 }  // namespace game

@@ -15,16 +15,20 @@ namespace game {
 
 namespace {
 constexpr std::string_view kConnectionPrefix = "URI=file:";
-void StoreVersionOne() {
-    auto& prefs = engine::Preferences::Instance();
-    prefs.SetInt(std::string(DBManager::DB_VERSION_KEY), 1);
-    prefs.Save();
-}
-}  // namespace
-
-namespace {
 thread_local DBManager::Environment* t_threadEnv = nullptr;
 }  // namespace
+
+void DBManager::SaveStartPreferences() {
+    // Still dirty after a refusal: the end of every frame tries again, so nothing is lost
+    // unless the game is closed before space is freed.
+    if (engine::Preferences::Instance().Save()) return;
+    engine::log::Error("DBManager: the preferences could not be stored; nothing can be saved");
+    MutableStart().savingBlocked = true;
+}
+
+void DBManager::StoreVersionOne() {
+    engine::Preferences::Instance().SetInt(std::string(DB_VERSION_KEY), 1);
+}
 
 DBManager::Environment& DBManager::Env() {
     if (t_threadEnv) return *t_threadEnv;
@@ -100,6 +104,7 @@ void DBManager::Init(const std::function<void(bool)>& callback) {
             callback(false);
             return;
         }
+        SaveStartPreferences();
         // Outside the protection above: the callback answers exactly once.
         callback(true);
     });
@@ -275,7 +280,6 @@ void DBManager::DBUpdateAndroid() {
     const std::string key(DB_VERSION_KEY);
     if (prefs.GetInt(key, 1) <= 0) {
         prefs.SetInt(key, 1);
-        prefs.Save();
     }
 }
 

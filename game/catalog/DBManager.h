@@ -227,6 +227,10 @@ class DBManager : public engine::Component {
     // --- Start-up checks and repairs (DBManager_Startup.cpp)
     enum class CopyState { Good, Damaged, Unreadable };
     static StartReport& MutableStart();
+    // Saves what the start-up changed in the preferences (the version key); a refusal is told
+    // as a refused start-up write is.
+    static void SaveStartPreferences();
+    static void StoreVersionOne();
     static CopyState CheckWorkingCopy(std::string* why);
     // The packaged copy's bytes, read at once or (Android) through the request on a later frame;
     // no value with *error when it cannot be read or fails the database checks.

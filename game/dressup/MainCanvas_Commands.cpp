@@ -149,10 +149,12 @@ void MainCanvas::TrashSelectedKind() {
     }
     const int seq = selectedCatPartsKind->seq;
     if (cat) {
-        cat->TrashSelectedCatPartsKind(seq);
+        // A refusal stops the clearing: the player was told, and the next tap tries it whole.
+        if (!cat->TrashSelectedCatPartsKind(seq)) return;
         // Clearing the text kind clears the free overlay texts with it.
-        if (selectedCatPartsKind->catPartsKindType == CatPartsKindType::Text)
-            cat->TrashSelectedCatPartsKind(static_cast<int>(CatPartsKindType::OverlayText));
+        if (selectedCatPartsKind->catPartsKindType == CatPartsKindType::Text &&
+            !cat->TrashSelectedCatPartsKind(static_cast<int>(CatPartsKindType::OverlayText)))
+            return;
     }
     if (bg) bg->TrashSelectedCatPartsKind(seq);
 }

@@ -195,7 +195,8 @@ engine::GameObject* PopupParent(engine::GameObject* parent) {
     engine::Canvas* top = nullptr;
     for (engine::Canvas* c : engine::Canvas::All()) {
         // Popups belong to the screen shown now, not to an overlay kept across screens.
-        if (c->mode() != engine::Canvas::Mode::ScreenSpace || c->gameObject().persistent())
+        if (c->mode() != engine::Canvas::Mode::ScreenSpace || c->gameObject().persistent() ||
+            c->gameObject().CompareTag(ADVERT_LAYER_TAG))
             continue;
         if (!top || c->overlayOrder() >= top->overlayOrder()) top = c;
     }

@@ -82,8 +82,10 @@ PushButton* MakeButton(engine::GameObject* parent, const std::string& name, Butt
                        const std::string& labelOrKey, bool key, float fontSize = 48);
 engine::Text* ButtonLabel(PushButton* button);
 
-// Where popups go when the caller names no parent: the top-most screen canvas.
+// Where popups go when the caller names no parent: the top-most screen canvas that is not an
+// advert's (a full-screen advert covers the game's popups, as a native one does).
 engine::GameObject* PopupParent(engine::GameObject* parent);
+inline constexpr const char* ADVERT_LAYER_TAG = "AdvertLayer";
 
 // Shows the sprite, or a paw on a soft card when the picture is missing, so a lost file never
 // leaves a blank white box.

@@ -44,7 +44,7 @@ bool StoreWriteGuard::Run(std::string_view what, const std::function<void()>& wr
         if (undo) undo();
         throw;
     }
-    if (s.failing) engine::log::Info("The store takes writes again");
+    if (s.failing) engine::log::Infof("The store takes writes again ({})", what);
     s.failing = false;
     return true;
 }

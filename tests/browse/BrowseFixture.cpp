@@ -44,6 +44,7 @@ void DressUpTest::SetUp() {
 }
 
 void DressUpTest::TearDown() {
+    engine::Preferences::Instance().SetWriter({});  // a test's writer may hold its locals
     StopGame();
     platform::Services::Get().Reset();
     engine::Localization::Instance().Reset();

@@ -105,6 +105,7 @@ class StartupTest : public ShellTest {
         engine::Localization::Instance().Reset();
     }
     void TearDown() override {
+        engine::Preferences::Instance().SetWriter({});
         game::DBManager::Env() = {};
         ShellTest::TearDown();
     }
@@ -274,6 +275,42 @@ TEST_F(StartupTest, ARepairedCopyIsReportedBeforeTheGameGoesOn) {
     EXPECT_FALSE(OnMainScene());  // waits for the player's OK
     Tap("IntroCanvas/StartNotice/Panel/OkButton");
     ASSERT_TRUE(RunUntil([&] { return OnMainScene(); }, 4));
+}
+
+TEST_F(StartupTest, PreferencesThatCannotBeSavedAtStartAreToldAndKeptUntilTheyCanBe) {
+    // The database copy fits; the preferences after it do not.
+    bool full = true;
+    int refused = 0;
+    engine::Preferences::Instance().SetWriter(
+        [&](const std::filesystem::path& p, std::string_view text, std::string* why) {
+            if (!full) return engine::Paths::WriteText(p, text, why);
+            ++refused;
+            *why = "No space left on device";
+            return false;
+        });
+    Start("en-US", true);
+    ASSERT_TRUE(RunUntil([&] { return Find("IntroCanvas/StartNotice") != nullptr; }, 4));
+    EXPECT_TRUE(game::DBManager::LastStart().savingBlocked);
+    auto* alert = Find("IntroCanvas/StartNotice")->GetComponent<game::AlertViewController>();
+    EXPECT_EQ(alert->messageLabel->text(),
+              engine::Localization::Instance().Get("Texts.SavingNotPossible"));
+    Frames(30);
+    Shot("intro_start_prefs_refused");
+    Tap("IntroCanvas/StartNotice/Panel/OkButton");
+    ASSERT_TRUE(RunUntil([&] { return OnMainScene(); }, 4));
+    Seconds(1);  // every frame tried again, quietly: the start has told the player
+    EXPECT_GT(refused, 2);
+    EXPECT_EQ(VisiblePopups(), 0);
+    EXPECT_FALSE(std::filesystem::exists(dir / "prefs.json"));
+    EXPECT_EQ(engine::Preferences::Instance().GetInt(std::string(game::DBManager::DB_VERSION_KEY)),
+              1);
+
+    full = false;  // space is freed: the next frame stores what the start changed
+    Frames(1);
+    EXPECT_FALSE(engine::Preferences::Instance().IsDirty());
+    engine::Preferences::Instance().Open(dir / "prefs.json");
+    EXPECT_EQ(engine::Preferences::Instance().GetInt(std::string(game::DBManager::DB_VERSION_KEY)),
+              1);
 }
 
 TEST_F(StartupTest, FirstRunAsksWithTheConsentFormAndADeclineStillOpensTheScreen) {
