@@ -8,11 +8,22 @@
 #include <memory>
 
 #include "engine/render/RenderBackend.h"
+#include "engine/render/SdlRenderBackend.h"
 
 namespace bench {
 
 class TimedBackend final : public engine::RenderBackend {
   public:
+    // SDL's headless 1080x1920 renderer (GL when `gl`, else software) behind the timer; null
+    // when SDL cannot make it.
+    static std::unique_ptr<TimedBackend> HeadlessPortrait(bool gl) {
+        engine::SdlRenderBackend::Options o;
+        o.software = !gl;
+        auto real = engine::SdlRenderBackend::Headless(1080, 1920, o);
+        if (!real) return nullptr;
+        return std::make_unique<TimedBackend>(std::move(real), gl);
+    }
+
     struct Totals {
         int created = 0, draws = 0;
         // updateMs: from Reset() or the last present to a frame's first drawing call (the end of

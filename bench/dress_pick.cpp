@@ -187,11 +187,8 @@ int main(int argc, char** argv) {
     const bool gl = driver && std::string_view(driver) == "offscreen";
     bench::TimedBackend* timed = nullptr;
     {
-        engine::SdlRenderBackend::Options o;
-        o.software = !gl;
-        auto real = engine::SdlRenderBackend::Headless(1080, 1920, o);
-        if (!real) return 1;
-        auto t = std::make_unique<bench::TimedBackend>(std::move(real), gl);
+        auto t = bench::TimedBackend::HeadlessPortrait(gl);
+        if (!t) return 1;
         timed = t.get();
         config.backend = std::move(t);
     }

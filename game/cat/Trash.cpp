@@ -29,6 +29,12 @@ void Trash::SetUp() {
     sr->SetSprite(spriteN);
     SetAlpha(0);
 
+    PlaceOnCanvas();
+    transform().SetPosition(startPosition);
+}
+
+// The can's size and its two places follow the canvas and the camera of the moment.
+void Trash::PlaceOnCanvas() {
     const float s = UIInfo::canvasHeight > 0 ? UIInfo::resolutionY / UIInfo::canvasHeight : 1;
     const auto scale = transform().localScale();
     transform().SetLocalScale({s, s, scale.z});
@@ -37,19 +43,11 @@ void Trash::SetUp() {
     const float z = transform().position().z;
     startPosition = {0, UIInfo::trashMoveY - h, z};
     endPosition = {0, startPosition.y - UIInfo::trashMoveY, z};
-    transform().SetPosition(startPosition);
 }
 
 void Trash::Relayout() {
     if (!setUp_) return;  // SetUp reads the canvas when the can starts
-    const float s = UIInfo::canvasHeight > 0 ? UIInfo::resolutionY / UIInfo::canvasHeight : 1;
-    const auto scale = transform().localScale();
-    transform().SetLocalScale({s, s, scale.z});
-    const engine::Camera* camera = engine::Camera::main();
-    const float h = camera ? camera->orthographicSize() : 0;
-    const float z = transform().position().z;
-    startPosition = {0, UIInfo::trashMoveY - h, z};
-    endPosition = {0, startPosition.y - UIInfo::trashMoveY, z};
+    PlaceOnCanvas();
     // A slide in progress ends on its new place; Update then reports its end as usual.
     CheckFullScreenTrash();
 }

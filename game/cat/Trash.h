@@ -52,6 +52,7 @@ class Trash : public engine::Component {
 
   private:
     void SetUp();
+    void PlaceOnCanvas();
     void SetAlpha(float alpha);
 
     bool setUp_ = false;
