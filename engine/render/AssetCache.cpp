@@ -370,6 +370,15 @@ Sprite AssetCache::LoadSprite(std::string_view assetPath, float pivotX, float pi
                   std::string(assetPath));
 }
 
+Sprite AssetCache::OptionalSprite(std::string_view assetPath) {
+    AssetCache* cache = Current();
+    if (!cache) return {};
+    const fs::path path = cache->PicturePath(assetPath);
+    std::error_code ec;
+    if (path.empty() || !fs::exists(path, ec)) return {};
+    return cache->LoadSprite(assetPath);
+}
+
 SpriteAtlasHandle AssetCache::LoadAtlas(std::string_view assetPath) {
     if (auto it = atlases_.find(assetPath); it != atlases_.end()) return it->second;
     const std::string key(assetPath);

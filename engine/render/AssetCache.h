@@ -42,6 +42,9 @@ class AssetCache {
     // The whole picture as one sprite.
     Sprite LoadSprite(std::string_view assetPath, float pivotX = 0.5f, float pivotY = 0.5f,
                       float pixelsPerUnit = Sprite::kDefaultPixelsPerUnit);
+    // A picture that need not be packaged, from the current cache: an empty sprite, and no log
+    // line, when there is no cache or no such file (the caller has a drawn look instead).
+    static Sprite OptionalSprite(std::string_view assetPath);
     // "<path>.png" with its index "<path>.json". Null when the index is missing or broken.
     SpriteAtlasHandle LoadAtlas(std::string_view assetPath);
     // Decoded pixels (not cached), for code that works on the picture itself.

@@ -1,7 +1,5 @@
 #include "game/browse/BrowseTemplates.h"
 
-#include <filesystem>
-
 #include "engine/render/AssetCache.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
@@ -26,7 +24,7 @@ constexpr engine::Color kCellColor{1.0f, 0.97f, 0.95f, 1};
 // The cell's own picture, or a plain cream square when the picture is missing.
 engine::Image* CellImage(GameObject* o, const std::string& asset) {
     auto* image = o->AddComponent<engine::Image>();
-    if (auto sprite = BrowseTemplates::Picture(asset); !sprite.Empty())
+    if (auto sprite = engine::AssetCache::OptionalSprite(asset); !sprite.Empty())
         image->SetSprite(sprite);
     else
         image->SetColor(kCellColor);
@@ -37,7 +35,7 @@ engine::Button* SwapButton(GameObject* o, const std::string& pressedAsset) {
     auto* button = o->AddComponent<engine::Button>();
     button->SetTargetGraphic(o->GetComponent<engine::Image>());
     button->SetTransition(engine::Button::Transition::SpriteSwap);
-    button->SetSpriteState({{}, BrowseTemplates::Picture(pressedAsset), {}, {}});
+    button->SetSpriteState({{}, engine::AssetCache::OptionalSprite(pressedAsset), {}, {}});
     return button;
 }
 
@@ -58,7 +56,7 @@ engine::Image* Badge(GameObject* cell, const char* name, engine::Vec2 corner, fl
     rt.SetSizeDelta({0, 0});
     rt.SetAnchoredPosition({0, 0});
     auto* image = o->AddComponent<engine::Image>();
-    if (!asset.empty()) image->SetSprite(BrowseTemplates::Picture(asset));
+    if (!asset.empty()) image->SetSprite(engine::AssetCache::OptionalSprite(asset));
     image->SetPreserveAspect(true);
     image->SetRaycastTarget(false);
     return image;
@@ -107,15 +105,6 @@ void BrowseTemplates::Register() {
     World::RegisterPrefab(KIND_CONTENT, BuildKindContent);
     World::RegisterPrefab(ITEM_CONTENT, BuildItemContent);
     World::RegisterPrefab(ETC_ITEM_CONTENT, BuildEtcItemContent);
-}
-
-engine::Sprite BrowseTemplates::Picture(const std::string& asset) {
-    auto* cache = engine::AssetCache::Current();
-    if (!cache) return {};
-    const auto path = cache->PicturePath(asset);
-    std::error_code ec;
-    if (path.empty() || !std::filesystem::exists(path, ec)) return {};
-    return cache->LoadSprite(asset);
 }
 
 }  // namespace game

@@ -15,8 +15,6 @@ class BrowseTemplates {
 
     // Registers the three templates once.
     static void Register();
-    // A packaged screen picture ("UI/badge_ad"); empty, quietly, when it is missing.
-    static engine::Sprite Picture(const std::string& asset);
 };
 
 }  // namespace game

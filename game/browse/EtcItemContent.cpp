@@ -1,6 +1,7 @@
 #include "game/browse/EtcItemContent.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/AssetCache.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -26,11 +27,11 @@ void EtcItemContent::UpdateItem() {
     if (etcItemContentType == EtcItemContentType::AddText) {
         // The stored colour, read within the table, so a damaged value never names a missing
         // picture.
-        spriteN = BrowseTemplates::Picture(TextSettingPrefs::AddTextPicture(false));
-        spriteP = BrowseTemplates::Picture(TextSettingPrefs::AddTextPicture(true));
+        spriteN = engine::AssetCache::OptionalSprite(TextSettingPrefs::AddTextPicture(false));
+        spriteP = engine::AssetCache::OptionalSprite(TextSettingPrefs::AddTextPicture(true));
     } else {
-        spriteN = BrowseTemplates::Picture(TextSettingPrefs::TextSettingPicture(false));
-        spriteP = BrowseTemplates::Picture(TextSettingPrefs::TextSettingPicture(true));
+        spriteN = engine::AssetCache::OptionalSprite(TextSettingPrefs::TextSettingPicture(false));
+        spriteP = engine::AssetCache::OptionalSprite(TextSettingPrefs::TextSettingPicture(true));
     }
     if (image) kit::SetPictureOrPlaceholder(image, spriteN);
     if (button) {

@@ -1,6 +1,5 @@
 #include "game/capture/CaptureButtons.h"
 
-#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -19,22 +18,13 @@ namespace game {
 
 namespace {
 
-engine::Sprite Pressed(const std::string& asset) {
-    auto* cache = engine::AssetCache::Current();
-    if (!cache) return {};
-    std::error_code ec;
-    const auto path = cache->PicturePath(asset);
-    if (path.empty() || !std::filesystem::exists(path, ec)) return {};
-    return cache->LoadSprite(asset);
-}
-
 engine::Button* Wire(engine::GameObject* o, const std::string& pressed,
                      std::function<void(MainCanvas&)> action, MainCanvas& main) {
     if (!o) return nullptr;
     auto* button = o->GetComponent<engine::Button>();
     if (!button) button = o->AddComponent<engine::Button>();
     if (auto* image = o->GetComponent<engine::Image>()) button->SetTargetGraphic(image);
-    if (auto sprite = Pressed(pressed); !sprite.Empty()) {
+    if (auto sprite = engine::AssetCache::OptionalSprite(pressed); !sprite.Empty()) {
         button->SetTransition(engine::Button::Transition::SpriteSwap);
         engine::Button::SpriteState s = button->spriteState();
         s.pressed = sprite;
@@ -78,7 +68,7 @@ void CaptureButtons::BuildOn(engine::World&, MainCanvas& main, engine::GameObjec
         auto* look = gif->GetComponent<ButtonCaptureGIF>();
         if (!look) look = gif->AddComponent<ButtonCaptureGIF>();
         look->racDefault = ButtonCaptureGIF::Pulse();
-        look->spritePressDefault = Pressed("UI/btn_gif_p");
+        look->spritePressDefault = engine::AssetCache::OptionalSprite("UI/btn_gif_p");
         look->Apply();
     }
 }

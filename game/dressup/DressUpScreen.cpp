@@ -1,7 +1,6 @@
 #include "game/dressup/DressUpScreen.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -45,16 +44,6 @@ void EnsureSortingLayers() {
     engine::SortingLayers::Set(std::move(names));
 }
 
-// Optional pictures are looked for quietly: the screen has a drawn look for each.
-engine::Sprite PackagedPicture(const std::string& asset) {
-    auto* cache = engine::AssetCache::Current();
-    if (!cache) return {};
-    const auto path = cache->PicturePath(asset);
-    std::error_code ec;
-    if (path.empty() || !std::filesystem::exists(path, ec)) return {};
-    return cache->LoadSprite(asset);
-}
-
 RectTransform* Rect(GameObject* o) {
     auto* rt = o->rectTransform();
     return rt ? rt : o->AddComponent<RectTransform>();
@@ -77,7 +66,7 @@ GameObject* Node(engine::World& w, const char* name, GameObject* parent, Vec2 an
 engine::Image* Picture(GameObject* o, const std::string& asset, const PanelLook& look,
                        float border = 0) {
     auto* image = o->AddComponent<engine::Image>();
-    if (auto sprite = PackagedPicture(asset); !sprite.Empty()) {
+    if (auto sprite = engine::AssetCache::OptionalSprite(asset); !sprite.Empty()) {
         image->SetSprite(sprite);
         if (border > 0) {
             image->SetType(engine::Image::Type::Sliced);

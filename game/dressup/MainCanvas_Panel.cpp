@@ -1,6 +1,5 @@
 // Opening and closing the bottom panel: the cat, the panel and the trash can slide together,
 // and the right-hand menu switches once all three have arrived.
-#include <filesystem>
 #include <string>
 
 #include "engine/render/AssetCache.h"
@@ -18,15 +17,6 @@ namespace game {
 namespace {
 
 constexpr const char* kUpDownButton = "ButtonUpDown";
-
-engine::Sprite QuietPicture(const std::string& asset) {
-    auto* cache = engine::AssetCache::Current();
-    if (!cache) return {};
-    const auto path = cache->PicturePath(asset);
-    std::error_code ec;
-    if (path.empty() || !std::filesystem::exists(path, ec)) return {};
-    return cache->LoadSprite(asset);
-}
 
 // The button shows where the next press sends the panel.
 std::string UpDownPicture(bool open, bool pressed) {
@@ -78,10 +68,12 @@ void MainCanvas::ShowUpDownPicture() {
     engine::GameObject* upDown = goBottom ? goBottom->FindChild(kUpDownButton) : nullptr;
     if (!upDown) return;
     const bool open = UIInfo::isBottomOpen;
-    if (auto sprite = QuietPicture(UpDownPicture(open, false)); !sprite.Empty())
+    if (auto sprite = engine::AssetCache::OptionalSprite(UpDownPicture(open, false));
+        !sprite.Empty())
         if (auto* image = upDown->GetComponent<engine::Image>()) image->SetSprite(sprite);
     if (auto* button = upDown->GetComponent<engine::Button>()) {
-        if (auto pressed = QuietPicture(UpDownPicture(open, true)); !pressed.Empty()) {
+        if (auto pressed = engine::AssetCache::OptionalSprite(UpDownPicture(open, true));
+            !pressed.Empty()) {
             button->SetTransition(engine::Button::Transition::SpriteSwap);
             button->SetSpriteState({{}, pressed, {}, {}});
         }

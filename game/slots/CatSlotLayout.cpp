@@ -1,6 +1,5 @@
 #include "game/slots/CatSlotLayout.h"
 
-#include <filesystem>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -40,16 +39,6 @@ std::function<void()> On(MainCanvas& main, F action) {
     };
 }
 
-// Optional pictures are looked for quietly: every control has a drawn look instead.
-engine::Sprite PackagedPicture(const std::string& asset) {
-    auto* cache = engine::AssetCache::Current();
-    if (!cache) return {};
-    const auto path = cache->PicturePath(asset);
-    std::error_code ec;
-    if (path.empty() || !std::filesystem::exists(path, ec)) return {};
-    return cache->LoadSprite(asset);
-}
-
 GameObject* Node(GameObject* parent, const char* name, Vec2 anchor, Vec2 pivot, Vec2 position,
                  Vec2 size) {
     GameObject* o = kit::Node(parent, name);
@@ -62,7 +51,7 @@ GameObject* Node(GameObject* parent, const char* name, Vec2 anchor, Vec2 pivot, 
 }
 
 engine::Image* Picture(GameObject* o, const std::string& asset) {
-    if (auto sprite = PackagedPicture(asset); !sprite.Empty()) {
+    if (auto sprite = engine::AssetCache::OptionalSprite(asset); !sprite.Empty()) {
         auto* image = o->AddComponent<engine::Image>();
         image->SetSprite(sprite);
         return image;
@@ -76,7 +65,8 @@ engine::Button* RoundButton(GameObject* o, const std::string& picture,
     auto* image = Picture(o, "UI/btn_" + picture + "_n");
     auto* button = o->AddComponent<engine::Button>();
     button->SetTargetGraphic(image);
-    if (auto pressed = PackagedPicture("UI/btn_" + picture + "_p"); !pressed.Empty()) {
+    if (auto pressed = engine::AssetCache::OptionalSprite("UI/btn_" + picture + "_p");
+        !pressed.Empty()) {
         button->SetTransition(engine::Button::Transition::SpriteSwap);
         engine::Button::SpriteState s;
         s.pressed = pressed;
@@ -96,9 +86,9 @@ CatSlot* BuildCell(GameObject* cell, int position, GameObject* root, MainCanvas&
     slot->position = position;
     slot->dbManager = main.dbManager;
     slot->goCatSlotBg = cell;
-    slot->slotBgN = PackagedPicture("UI/slot_cell_n");
-    slot->slotBgS = PackagedPicture("UI/slot_cell_s");
-    slot->numberBgN = slot->numberBgS = PackagedPicture("UI/slot_badge");
+    slot->slotBgN = engine::AssetCache::OptionalSprite("UI/slot_cell_n");
+    slot->slotBgS = engine::AssetCache::OptionalSprite("UI/slot_cell_s");
+    slot->numberBgN = slot->numberBgS = engine::AssetCache::OptionalSprite("UI/slot_badge");
 
     GameObject* thumb = kit::Node(cell, "CatSlotCat");
     kit::Fill(thumb, kInset, kInset, kInset, kInset);
