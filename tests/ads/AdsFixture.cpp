@@ -19,6 +19,7 @@
 #include "game/dressup/MainCanvas.h"
 #include "game/popup/AlertViewController.h"
 #include "game/shell/ShellScenes.h"
+#include "support/HeadlessGame.h"
 
 namespace ads_test {
 
@@ -48,13 +49,7 @@ void AdsTest::TearDown() {
 void AdsTest::Open() {
     auto& loc = engine::Localization::Instance();
     loc.Reset();
-    engine::EngineConfig cfg;
-    cfg.width = width;
-    cfg.height = height;
-    cfg.headless = true;
-    cfg.virtualClock = true;
-    cfg.targetFps = 0;
-    engine = std::make_unique<engine::Engine>(std::move(cfg));
+    engine = testsupport::HeadlessEngine(width, height);
     ASSERT_TRUE(engine->ok());
     engine::UiEventSystem::EnsureFor(engine->world());
     driver = std::make_unique<engine::ScriptDriver>(*engine, PURRLOT_BIN_DIR "/../screenshots");

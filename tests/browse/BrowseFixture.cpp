@@ -24,6 +24,7 @@
 #include "game/popup/PopupViews.h"
 #include "game/shell/ShellScenes.h"
 #include "platform/Services.h"
+#include "support/HeadlessGame.h"
 
 namespace browse_test {
 
@@ -65,13 +66,7 @@ void DressUpTest::StartGame(const std::string& language) {
     engine::Preferences::Instance().SetInt("isWriteReview", 1);
     engine::Localization::Instance().Reset();
 
-    engine::EngineConfig cfg;
-    cfg.width = 540;
-    cfg.height = 960;
-    cfg.headless = true;
-    cfg.virtualClock = true;
-    cfg.targetFps = 0;
-    engine = std::make_unique<engine::Engine>(std::move(cfg));
+    engine = testsupport::HeadlessEngine(540, 960);
     ASSERT_TRUE(engine->ok());
     engine::UiEventSystem::EnsureFor(engine->world());
     driver = std::make_unique<engine::ScriptDriver>(*engine, PURRLOT_BIN_DIR "/../screenshots");

@@ -22,6 +22,7 @@
 #include "game/popup/AlertViewController.h"
 #include "game/ui/UIInfo.h"
 #include "platform/Services.h"
+#include "support/HeadlessGame.h"
 
 namespace capture_test {
 
@@ -74,13 +75,7 @@ void CaptureTest::Open(int width, int height, bool closePanel) {
     bool ok = false;
     game::DBManager().Init([&](bool answer) { ok = answer; });
     ASSERT_TRUE(ok);
-    engine::EngineConfig config;
-    config.width = width;
-    config.height = height;
-    config.headless = true;
-    config.virtualClock = true;
-    config.targetFps = 0;
-    engine_ = std::make_unique<engine::Engine>(std::move(config));
+    engine_ = testsupport::HeadlessEngine(width, height);
     ASSERT_TRUE(engine_->ok());
     engine::UiEventSystem::EnsureFor(engine_->world());
     game::DressUpScreen::Build(engine_->world());

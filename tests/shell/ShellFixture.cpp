@@ -12,6 +12,7 @@
 #include "engine/ui/EventSystem.h"
 #include "game/popup/PopupViews.h"
 #include "platform/Services.h"
+#include "support/HeadlessGame.h"
 
 void ShellTest::SetUp() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -31,14 +32,7 @@ void ShellTest::SetUp() {
     ASSERT_TRUE(loc.LoadAsset("Localization"));
     loc.SetLanguage("English");
 
-    engine::EngineConfig cfg;
-    cfg.width = width;
-    cfg.height = height;
-    cfg.maxAspect = maxAspect;
-    cfg.headless = true;
-    cfg.virtualClock = true;
-    cfg.targetFps = 0;
-    engine = std::make_unique<engine::Engine>(std::move(cfg));
+    engine = testsupport::HeadlessEngine(width, height, maxAspect);
     ASSERT_TRUE(engine->ok());
     engine::UiEventSystem::EnsureFor(engine->world());
     driver = std::make_unique<engine::ScriptDriver>(*engine, PURRLOT_BIN_DIR "/../screenshots");

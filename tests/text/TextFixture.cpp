@@ -21,6 +21,7 @@
 #include "game/dressup/DressUpScreen.h"
 #include "game/ui/UIInfo.h"
 #include "platform/Services.h"
+#include "support/HeadlessGame.h"
 
 namespace text_test {
 
@@ -63,13 +64,7 @@ void TextTest::Open(int width, int height, const std::string& language) {
     ASSERT_TRUE(loc.LoadAsset("Localization"));
     loc.SetLanguage(language);
     game::UIInfo::isBottomOpen = true;
-    engine::EngineConfig cfg;
-    cfg.width = width;
-    cfg.height = height;
-    cfg.headless = true;
-    cfg.virtualClock = true;
-    cfg.targetFps = 0;
-    engine = std::make_unique<engine::Engine>(std::move(cfg));
+    engine = testsupport::HeadlessEngine(width, height);
     ASSERT_TRUE(engine->ok());
     game::DressUpScreen::Build(engine->world());
     driver = std::make_unique<engine::ScriptDriver>(*engine);
