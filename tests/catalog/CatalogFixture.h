@@ -77,4 +77,19 @@ inline bool StoreTest::InitStore() {
     return answer;
 }
 
+// A row of the main cat as the kill tests write it, tagged by its text.
+inline game::CatParts MainCatPart(int group, int kind, int item, int sub, std::string text) {
+    game::CatParts p;
+    p.catPartsKindType = static_cast<game::CatPartsKindType>(kind);
+    p.catPartsGroup = group;
+    p.catSlotSeq = game::CatInfo::MAIN_CAT_SLOT_SEQ;
+    p.catPartsKindSeq = kind;
+    p.catPartsItemSeq = item;
+    p.catPartsSubItemSeq = sub;
+    p.positionX = 0.5f;
+    p.positionY = -7.08f;
+    p.overText = std::move(text);
+    return p;
+}
+
 }  // namespace catalog_test

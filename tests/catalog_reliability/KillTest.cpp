@@ -26,19 +26,7 @@ constexpr int kMain = CatInfo::MAIN_CAT_SLOT_SEQ;
 constexpr int kSlots = 4;
 constexpr int kCatRows = 6;  // rows of every saved cat: body 2, eye, mouth, dress, background
 
-CatParts Part(int group, int kind, int item, int sub, std::string text) {
-    CatParts p;
-    p.catPartsKindType = static_cast<game::CatPartsKindType>(kind);
-    p.catPartsGroup = group;
-    p.catSlotSeq = kMain;
-    p.catPartsKindSeq = kind;
-    p.catPartsItemSeq = item;
-    p.catPartsSubItemSeq = sub;
-    p.positionX = 0.5f;
-    p.positionY = -7.08f;
-    p.overText = std::move(text);
-    return p;
-}
+using catalog_test::MainCatPart;
 
 using Tree = catalog_test::PartsTree;
 
@@ -61,10 +49,11 @@ using Tree = catalog_test::PartsTree;
             case 0: {
                 const std::string tag = "gen:" + std::to_string(gen);
                 Tree body, bg;
-                body.parts = {Part(1, 2, kCat1, 14, tag), Part(1, 2, kCat1, 26, tag),
-                              Part(3, 3, kEyePlain, 13, tag), Part(4, 4, kMouth1, 10, tag),
-                              Part(5, 32, kOnepiece1, 45, tag)};
-                bg.parts = {Part(-1, 24, kBg2, 37, tag)};
+                body.parts = {MainCatPart(1, 2, kCat1, 14, tag), MainCatPart(1, 2, kCat1, 26, tag),
+                              MainCatPart(3, 3, kEyePlain, 13, tag),
+                              MainCatPart(4, 4, kMouth1, 10, tag),
+                              MainCatPart(5, 32, kOnepiece1, 45, tag)};
+                bg.parts = {MainCatPart(-1, 24, kBg2, 37, tag)};
                 db.SaveCatSlotWithGo(slot, {&body, &bg});
                 report("S " + std::to_string(slot) + " " + std::to_string(gen) + "\n");
                 break;
@@ -92,7 +81,7 @@ using Tree = catalog_test::PartsTree;
                 for (int g : hatGroups) pick.DeleteCatParts(kMain, {g});
                 std::vector<CatParts> added;
                 for (const auto& l : pick.GetCatPartsSubItem(hat, kMain)) {
-                    added.push_back(Part(l->catPartsGroup, 11, kHat1, l->seq, ""));
+                    added.push_back(MainCatPart(l->catPartsGroup, 11, kHat1, l->seq, ""));
                 }
                 std::vector<const CatParts*> list;
                 for (const auto& p : added) list.push_back(&p);

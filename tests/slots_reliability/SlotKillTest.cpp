@@ -29,19 +29,7 @@ constexpr int kInitRows = 3;  // the fixture's initial cat
 
 enum Op { kSave = 0, kLoad = 1, kDelete = 2, kDeleteAll = 3 };
 
-CatParts Part(int group, int kind, int item, int sub, std::string text) {
-    CatParts p;
-    p.catPartsKindType = static_cast<game::CatPartsKindType>(kind);
-    p.catPartsGroup = group;
-    p.catSlotSeq = kMain;
-    p.catPartsKindSeq = kind;
-    p.catPartsItemSeq = item;
-    p.catPartsSubItemSeq = sub;
-    p.positionX = 0.5f;
-    p.positionY = -7.08f;
-    p.overText = std::move(text);
-    return p;
-}
+using catalog_test::MainCatPart;
 
 void Report(int fd, const std::string& line) {
     if (::write(fd, line.data(), line.size()) < 0) ::_exit(3);
@@ -63,12 +51,12 @@ void Report(int fd, const std::string& line) {
             case kSave: {
                 const std::string tag = "gen:" + std::to_string(gen);
                 PartsTree body, bg;
-                body.parts = {Part(1, 2, catalog_test::kCat1, 14, tag),
-                              Part(1, 2, catalog_test::kCat1, 26, tag),
-                              Part(3, 3, catalog_test::kEyePlain, 13, tag),
-                              Part(4, 4, catalog_test::kMouth1, 10, tag),
-                              Part(5, 32, catalog_test::kOnepiece1, 45, tag)};
-                bg.parts = {Part(-1, 24, catalog_test::kBg2, 37, tag)};
+                body.parts = {MainCatPart(1, 2, catalog_test::kCat1, 14, tag),
+                              MainCatPart(1, 2, catalog_test::kCat1, 26, tag),
+                              MainCatPart(3, 3, catalog_test::kEyePlain, 13, tag),
+                              MainCatPart(4, 4, catalog_test::kMouth1, 10, tag),
+                              MainCatPart(5, 32, catalog_test::kOnepiece1, 45, tag)};
+                bg.parts = {MainCatPart(-1, 24, catalog_test::kBg2, 37, tag)};
                 db.SaveCatSlotWithGo(slot, {&body, &bg});
                 break;
             }
