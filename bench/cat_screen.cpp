@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "DressedCat.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Preferences.h"
@@ -41,25 +42,7 @@ struct Screen {
         game::DBManager::Env().persistentDataPath = root / "data";
         game::DBManager db;
         db.Init([](bool) {});
-        // Dress: the first item of every kind the browser lists, one group each.
-        int group = 100;
-        for (const auto& kind : db.GetListCatPartsKind()) {
-            if (kind->isNotDelete || kind->catPartsKindType == game::CatPartsKindType::Text)
-                continue;
-            const auto items = db.GetListCatPartsItem(kind);
-            if (items.empty()) continue;
-            for (auto s : items.front()->listCatPartsSubItemType) {
-                auto layer = db.GetCatPartsSubItem(
-                    static_cast<int>(s), game::CatInfo::MAIN_CAT_SLOT_SEQ,
-                    kind->catPartsKindType == game::CatPartsKindType::Bg ? -1 : group,
-                    items.front());
-                if (!layer) continue;
-                game::CatParts p;
-                p.UpdateCatParts(*layer, 1, 1);
-                db.AddCatParts(p);
-            }
-            ++group;
-        }
+        bench::DressFully(db);
         engine::EngineConfig config;
         config.width = 1080;
         config.height = 1920;

@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "DressedCat.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Preferences.h"
@@ -68,22 +69,7 @@ void Dress(const fs::path& data) {
     game::DBManager::Env().persistentDataPath = data;
     game::DBManager db;
     db.Init([](bool) {});
-    int group = 100;
-    for (const auto& kind : db.GetListCatPartsKind()) {
-        if (kind->isNotDelete || kind->catPartsKindType == game::CatPartsKindType::Text) continue;
-        const auto items = db.GetListCatPartsItem(kind);
-        if (items.empty()) continue;
-        for (auto s : items.front()->listCatPartsSubItemType) {
-            auto layer = db.GetCatPartsSubItem(
-                static_cast<int>(s), game::CatInfo::MAIN_CAT_SLOT_SEQ,
-                kind->catPartsKindType == game::CatPartsKindType::Bg ? -1 : group, items.front());
-            if (!layer) continue;
-            game::CatParts p;
-            p.UpdateCatParts(*layer, 1, 1);
-            db.AddCatParts(p);
-        }
-        ++group;
-    }
+    bench::DressFully(db);
 }
 
 class Run {

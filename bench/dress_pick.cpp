@@ -30,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "DressedCat.h"
 #include "TimedBackend.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Paths.h"
@@ -71,26 +72,6 @@ double ThreadMs() {
 
 std::string Text(const Stats& s) {
     return fmt::format("median {:7.3f} ms  p95 {:7.3f} ms", s.median, s.p95);
-}
-
-// The dressed cat of bench_cat_screen: the first item of every listed kind, one group each.
-void Dress(game::DBManager& db) {
-    int group = 100;
-    for (const auto& kind : db.GetListCatPartsKind()) {
-        if (kind->isNotDelete || kind->catPartsKindType == game::CatPartsKindType::Text) continue;
-        const auto items = db.GetListCatPartsItem(kind);
-        if (items.empty()) continue;
-        for (auto s : items.front()->listCatPartsSubItemType) {
-            auto layer = db.GetCatPartsSubItem(
-                static_cast<int>(s), game::CatInfo::MAIN_CAT_SLOT_SEQ,
-                kind->catPartsKindType == game::CatPartsKindType::Bg ? -1 : group, items.front());
-            if (!layer) continue;
-            game::CatParts p;
-            p.UpdateCatParts(*layer, 1, 1);
-            db.AddCatParts(p);
-        }
-        ++group;
-    }
 }
 
 game::CatPartsItemPtr Hat(game::DBManager& db, int index) {
@@ -201,7 +182,7 @@ int main(int argc, char** argv) {
     }
     game::DBManager db;
     db.Init([](bool) {});
-    Dress(db);
+    bench::DressFully(db);
     StoreFigures(db, picks);
 
     game::DressUpScreen::Build(eng->world());
